@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and starts the simulator on the bundled sample data.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+./scripts/build.sh
+build_dir=${HAKOBE_BUILD_DIR:-build}
+exec "$build_dir/tools/hakobe-tool"
