@@ -1,0 +1,91 @@
+#include "sound/audio_mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+constexpr int kMixerChannels = 5;
+constexpr int kBufferFrames = 1024;
+
+std::weak_ptr<AudioMixer>& sharedMixer() {
+    static std::weak_ptr<AudioMixer> mixer;
+    return mixer;
+}
+
+}  // namespace
+
+QString findGeneralMidiSoundFont() {
+    const QString fromEnvironment = qEnvironmentVariable("SDL_SOUNDFONTS");
+    if (!fromEnvironment.isEmpty()) {
+        return fromEnvironment;
+    }
+    const QStringList preferred{QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+                                QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3"),
+                                QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")};
+    for (const QString& path : preferred) {
+        if (QFileInfo(path).isFile()) {
+            return path;
+        }
+    }
+    const QStringList folders{QStringLiteral("/usr/share/sounds/sf2"),
+                              QStringLiteral("/usr/share/sounds/sf3"),
+                              QStringLiteral("/usr/share/soundfonts")};
+    for (const QString& folder : folders) {
+        const QFileInfoList fonts = QDir(folder).entryInfoList(
+            {QStringLiteral("*.sf2"), QStringLiteral("*.sf3")}, QDir::Files, QDir::Name);
+        if (!fonts.isEmpty()) {
+            return fonts.first().absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::acquire() {
+    if (auto mixer = sharedMixer().lock()) {
+        return mixer;
+    }
+    // The sound font must be known before the MIDI decoder first starts.
+    const QByteArray soundFont = findGeneralMidiSoundFont().toUtf8();
+    if (!soundFont.isEmpty()) {
+        Mix_SetSoundFonts(soundFont.constData());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(kMixerChannels);
+    // Reserved channels are never picked by "any free channel" playback.
+    Mix_ReserveChannels(kMixerChannels);
+    std::shared_ptr<AudioMixer> mixer(new AudioMixer(frequency, channels));
+    sharedMixer() = mixer;
+    return mixer;
+}
+
+AudioMixer::AudioMixer(int sampleRate, int channelCount)
+    : sampleRate_(sampleRate), channelCount_(channelCount) {}
+
+AudioMixer::~AudioMixer() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int AudioMixer::durationMs(uint32_t byteCount) const {
+    const int64_t bytesPerSecond = int64_t(sampleRate_) * channelCount_ * 2;
+    return bytesPerSecond > 0 ? static_cast<int>(int64_t(byteCount) * 1000 / bytesPerSecond) : 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+// One opened audio device shared by the sound player and the speech engine. Mixer channels
+// 0 to 3 carry the sound channels "S1" to "S4", channel 4 carries speech, so that speech and
+// sounds overlap and each can be cut off alone.
+class AudioMixer {
+  public:
+    static constexpr int kSpeechChannel = 4;
+
+    // The shared mixer, opened on first use; nullptr when there is no audio device.
+    static std::shared_ptr<AudioMixer> acquire();
+
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    int sampleRate() const { return sampleRate_; }
+    int channelCount() const { return channelCount_; }
+    // Milliseconds of sound in a buffer of the mixer's own sample format.
+    int durationMs(uint32_t byteCount) const;
+
+  private:
+    AudioMixer(int sampleRate, int channelCount);
+
+    int sampleRate_;
+    int channelCount_;
+};
+
+// The General MIDI sound font MIDI files are rendered with: $SDL_SOUNDFONTS when set, else
+// the first .sf2/.sf3 of the system's sound-font folders (Debian's default-GM.sf2 link first).
+// Empty when none is installed.
+QString findGeneralMidiSoundFont();

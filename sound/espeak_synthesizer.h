@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "sound/speech_settings.h"
+
+// espeak-ng's Japanese voice, rendering a kana sentence into mono 16-bit samples. The library
+// keeps one global state, so at most one synthesizer exists at a time.
+class EspeakSynthesizer {
+  public:
+    // nullptr, with the reason in failure, when the voice data is missing or another
+    // synthesizer is alive.
+    static std::unique_ptr<EspeakSynthesizer> create(QString* failure);
+
+    ~EspeakSynthesizer();
+    EspeakSynthesizer(const EspeakSynthesizer&) = delete;
+    EspeakSynthesizer& operator=(const EspeakSynthesizer&) = delete;
+
+    int sampleRate() const { return sampleRate_; }
+
+    // The samples of the sentence; nothing when the synthesizer reports an error.
+    std::optional<std::vector<int16_t>> synthesize(const QString& kana,
+                                                   const SpeechSettings& settings);
+
+  private:
+    explicit EspeakSynthesizer(int sampleRate) : sampleRate_(sampleRate) {}
+
+    int sampleRate_;
+};

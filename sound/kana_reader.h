@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+namespace MeCab {
+class Model;
+class Tagger;
+}  // namespace MeCab
+
+// Turns a Japanese sentence into the katakana the voice reads, word by word, with the
+// dictionary's pronunciation (the particle は becomes ワ, long vowels become ー). Words the
+// dictionary does not know keep their written form, widened letters and digits made narrow.
+class KanaReader {
+  public:
+    // nullptr, with the reason in failure, when no UTF-8 dictionary is installed.
+    static std::unique_ptr<KanaReader> create(QString* failure);
+
+    ~KanaReader();
+    KanaReader(const KanaReader&) = delete;
+    KanaReader& operator=(const KanaReader&) = delete;
+
+    QString readingOf(const QString& sentence) const;
+
+  private:
+    KanaReader(MeCab::Model* model, MeCab::Tagger* tagger);
+
+    MeCab::Model* model_;
+    MeCab::Tagger* tagger_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include "sound/sound_device.h"
+#include "sound/sound_player.h"
+
+struct Mix_Chunk;
+class AudioMixer;
+
+// What a channel holds after a successful open: it stays open after the sound has ended,
+// until the next open on the channel or SndCloseAll.
+struct OpenSound {
+    QString fileName;
+    SoundDevice device = SoundDevice::None;
+    int lengthMs = 0;
+};
+
+// The sound player over SDL_mixer. Files are decoded whole when opened (WAV, MP3, and MIDI
+// through the General MIDI sound font). Without an audio device it plays nothing.
+class SdlSoundPlayer final : public SoundPlayer {
+  public:
+    SdlSoundPlayer();
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
+                 int16_t waitMs) override;
+    void SndCloseAll() override;
+
+    bool hasAudioDevice() const { return mixer_ != nullptr; }
+    std::optional<OpenSound> openSound(const QString& channel) const;
+    bool isPlaying(const QString& channel) const;
+
+  private:
+    struct Channel {
+        Mix_Chunk* chunk = nullptr;
+        OpenSound sound;
+        QElapsedTimer started;
+        // Counts opens and closes, so that a wait can tell its sound was replaced meanwhile.
+        uint64_t generation = 0;
+    };
+
+    void close(int index);
+    void waitForEnd(int index);
+
+    std::shared_ptr<AudioMixer> mixer_;
+    std::array<Channel, kSoundChannels.size()> channels_;
+};

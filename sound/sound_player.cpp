@@ -1,0 +1,10 @@
+#include "sound/sound_player.h"
+
+std::optional<int> soundChannelIndex(QStringView channel) {
+    for (size_t i = 0; i < kSoundChannels.size(); ++i) {
+        if (channel == QLatin1String(kSoundChannels[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}

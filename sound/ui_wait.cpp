@@ -1,0 +1,29 @@
+#include "sound/ui_wait.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+void waitUntil(const std::function<bool()>& done, int pollMs) {
+    if (done()) {
+        return;
+    }
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(pollMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+        }
+    });
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void waitFor(int ms) {
+    if (ms <= 0) {
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}

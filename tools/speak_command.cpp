@@ -1,0 +1,64 @@
+#include <cstdio>
+
+#include "sound/espeak_synthesizer.h"
+#include "sound/kana_reader.h"
+#include "sound/speech_settings.h"
+#include "sound/wav_file.h"
+#include "tools/command.h"
+#include "tools/json.h"
+
+namespace {
+
+constexpr const char* kUsage = "speak TEXT [--wav OUT.wav]";
+
+int fail(const QString& reason) {
+    std::fprintf(stderr, "hakobe-tool: %s\n", reason.toLocal8Bit().constData());
+    return exitcode::Unreadable;
+}
+
+int runSpeak(const QStringList& args) {
+    QString text;
+    QString wavPath;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--wav") {
+            if (++i >= args.size()) {
+                return usageError(kUsage, QStringLiteral("--wav takes a file name"));
+            }
+            wavPath = args[i];
+        } else if (text.isNull()) {
+            text = args[i];
+        } else {
+            return usageError(kUsage, QStringLiteral("one text only; quote it"));
+        }
+    }
+    if (text.isNull()) {
+        return usageError(kUsage, QStringLiteral("no text given"));
+    }
+
+    QString failure;
+    const std::unique_ptr<KanaReader> reader = KanaReader::create(&failure);
+    if (!reader) {
+        return fail(failure);
+    }
+    const std::unique_ptr<EspeakSynthesizer> synthesizer = EspeakSynthesizer::create(&failure);
+    if (!synthesizer) {
+        return fail(failure);
+    }
+    const QString reading = reader->readingOf(text);
+    const std::optional<std::vector<int16_t>> samples =
+        synthesizer->synthesize(reading, loadSpeechSettings(defaultSpeechSettingsPath()));
+    if (!samples) {
+        return fail(QStringLiteral("音声を合成できません"));
+    }
+    if (!wavPath.isEmpty() && !writeWavFile(wavPath, *samples, synthesizer->sampleRate(), 1)) {
+        return fail(QStringLiteral("%1 に書き込めません").arg(wavPath));
+    }
+    printJsonLine(Json::object({{"reading", reading},
+                                {"sampleRate", synthesizer->sampleRate()},
+                                {"samples", static_cast<int64_t>(samples->size())}}));
+    return exitcode::Processed;
+}
+
+const CommandRegistration registration{"speak", kUsage, runSpeak};
+
+}  // namespace
