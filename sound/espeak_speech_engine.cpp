@@ -42,8 +42,13 @@ EspeakSpeechEngine::~EspeakSpeechEngine() { StopSpeech(); }
 void EspeakSpeechEngine::SpeakText(const QString& text) {
     StopSpeech();
     status_ = 0;
+    const QString reading = reader_->readingOf(text);
+    // The synthesizer renders a moment of silence even for nothing.
+    if (reading.trimmed().isEmpty()) {
+        return;
+    }
     const std::optional<std::vector<int16_t>> samples =
-        synthesizer_->synthesize(reader_->readingOf(text), settings_);
+        synthesizer_->synthesize(reading, settings_);
     if (!samples) {
         status_ = -1;
         return;

@@ -4,11 +4,6 @@
 
 namespace {
 
-bool& synthesizerAlive() {
-    static bool alive = false;
-    return alive;
-}
-
 int collectSamples(short* samples, int count, espeak_EVENT* events) {
     if (samples && count > 0 && events) {
         auto* out = static_cast<std::vector<int16_t>*>(events->user_data);
@@ -17,36 +12,41 @@ int collectSamples(short* samples, int count, espeak_EVENT* events) {
     return 0;
 }
 
+// The library is set up once and kept for the rest of the run: setting it up again after
+// espeak_Terminate hangs in espeak-ng 1.51. Returns the sample rate, 0 when it failed.
+int initializedSampleRate(QString* failure) {
+    static int sampleRate = 0;
+    if (sampleRate > 0) {
+        return sampleRate;
+    }
+    // Without DONT_EXIT the library ends the whole program when its data is missing.
+    const int rate =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (rate <= 0) {
+        *failure = QStringLiteral("音声合成のデータ (espeak-ng-data) が見つかりません");
+        return 0;
+    }
+    if (espeak_SetVoiceByName("ja") != EE_OK) {
+        *failure = QStringLiteral("音声合成の日本語の声が見つかりません");
+        return 0;
+    }
+    espeak_SetSynthCallback(collectSamples);
+    sampleRate = rate;
+    return sampleRate;
+}
+
 }  // namespace
 
 std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::create(QString* failure) {
-    auto fail = [failure](const char* reason) {
+    QString reason;
+    const int sampleRate = initializedSampleRate(&reason);
+    if (sampleRate <= 0) {
         if (failure) {
-            *failure = QString::fromUtf8(reason);
+            *failure = reason;
         }
         return nullptr;
-    };
-    if (synthesizerAlive()) {
-        return fail("音声合成は既に使用中です");
     }
-    // Without DONT_EXIT the library ends the whole program when its data is missing.
-    const int sampleRate =
-        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (sampleRate <= 0) {
-        return fail("音声合成のデータ (espeak-ng-data) が見つかりません");
-    }
-    if (espeak_SetVoiceByName("ja") != EE_OK) {
-        espeak_Terminate();
-        return fail("音声合成の日本語の声が見つかりません");
-    }
-    espeak_SetSynthCallback(collectSamples);
-    synthesizerAlive() = true;
     return std::unique_ptr<EspeakSynthesizer>(new EspeakSynthesizer(sampleRate));
-}
-
-EspeakSynthesizer::~EspeakSynthesizer() {
-    espeak_Terminate();
-    synthesizerAlive() = false;
 }
 
 std::optional<std::vector<int16_t>> EspeakSynthesizer::synthesize(const QString& kana,

@@ -9,15 +9,13 @@
 
 #include "sound/speech_settings.h"
 
-// espeak-ng's Japanese voice, rendering a kana sentence into mono 16-bit samples. The library
-// keeps one global state, so at most one synthesizer exists at a time.
+// espeak-ng's Japanese voice, rendering a kana sentence into mono 16-bit samples. All
+// synthesizers share the library's one state; each call sets the voice settings it needs.
 class EspeakSynthesizer {
   public:
-    // nullptr, with the reason in failure, when the voice data is missing or another
-    // synthesizer is alive.
+    // nullptr, with the reason in failure, when the voice data is missing.
     static std::unique_ptr<EspeakSynthesizer> create(QString* failure);
 
-    ~EspeakSynthesizer();
     EspeakSynthesizer(const EspeakSynthesizer&) = delete;
     EspeakSynthesizer& operator=(const EspeakSynthesizer&) = delete;
 

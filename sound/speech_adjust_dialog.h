@@ -12,6 +12,8 @@ class QSlider;
 
 // The speech engine's adjustment dialog: speed, pitch and volume of the voice.
 class SpeechAdjustDialog : public QDialog {
+    Q_OBJECT
+
   public:
     SpeechAdjustDialog(QWidget* owner, const QString& title, const SpeechSettings& settings);
 

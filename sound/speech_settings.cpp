@@ -18,12 +18,23 @@ QString defaultSpeechSettingsPath() {
            QStringLiteral("/hakobe/speech.ini");
 }
 
+namespace {
+
+// A value that is missing or no number keeps the default.
+int readNumber(const QSettings& file, const QString& key, int fallback) {
+    bool ok = false;
+    const int value = file.value(key).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+}  // namespace
+
 SpeechSettings loadSpeechSettings(const QString& path) {
     const QSettings file(path, QSettings::IniFormat);
     SpeechSettings settings;
-    settings.rate = file.value(QStringLiteral("voice/rate"), settings.rate).toInt();
-    settings.pitch = file.value(QStringLiteral("voice/pitch"), settings.pitch).toInt();
-    settings.volume = file.value(QStringLiteral("voice/volume"), settings.volume).toInt();
+    settings.rate = readNumber(file, QStringLiteral("voice/rate"), settings.rate);
+    settings.pitch = readNumber(file, QStringLiteral("voice/pitch"), settings.pitch);
+    settings.volume = readNumber(file, QStringLiteral("voice/volume"), settings.volume);
     return settings.clamped();
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QString>
+
+#include "sound/sound_player.h"
+
+// A sound player that only remembers what it was asked to play, for tests of the code that
+// plays sounds (route setting, stepping, announcements).
+struct SoundRequest {
+    QString fileName;
+    QString channel;
+    int16_t sync = 0;
+    int16_t waitMs = 0;
+
+    bool operator==(const SoundRequest&) const = default;
+};
+
+class RecordingSoundPlayer final : public SoundPlayer {
+  public:
+    void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
+                 int16_t waitMs) override {
+        plays.push_back(SoundRequest{fileName, channel, sync, waitMs});
+    }
+    void SndCloseAll() override { ++closeAllCount; }
+
+    std::vector<SoundRequest> plays;
+    int closeAllCount = 0;
+};

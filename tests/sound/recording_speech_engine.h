@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+#include <QStringList>
+
+#include "sound/speech_engine.h"
+
+// A speech engine that records its calls in order ("StopSpeech", "SpeakText:<text>",
+// "ShowAdjustDialog:<title>") and reports the status it is given.
+class RecordingSpeechEngine final : public SpeechEngine {
+  public:
+    explicit RecordingSpeechEngine(bool* destroyed = nullptr) : destroyed_(destroyed) {}
+    ~RecordingSpeechEngine() override {
+        if (destroyed_) {
+            *destroyed_ = true;
+        }
+    }
+
+    void SpeakText(const QString& text) override {
+        calls.append(QStringLiteral("SpeakText:") + text);
+    }
+    void StopSpeech() override { calls.append(QStringLiteral("StopSpeech")); }
+    int32_t SpeechStatus() const override { return status; }
+    void ShowAdjustDialog(QWidget* owner, const QString& title) override {
+        dialogOwner = owner;
+        calls.append(QStringLiteral("ShowAdjustDialog:") + title);
+    }
+
+    QStringList calls;
+    int32_t status = 0;
+    QWidget* dialogOwner = nullptr;
+
+  private:
+    bool* destroyed_;
+};

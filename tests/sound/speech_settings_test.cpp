@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "sound/speech_settings.h"
+
+namespace {
+
+TEST(SpeechSettings, RoundTripsThroughItsFile) {
+    QTemporaryDir dir;
+    // The folder is made when missing.
+    const QString path = dir.filePath("config/hakobe/speech.ini");
+    const SpeechSettings stored{300, 20, 150};
+    ASSERT_TRUE(saveSpeechSettings(path, stored));
+    EXPECT_EQ(loadSpeechSettings(path), stored);
+}
+
+TEST(SpeechSettings, AMissingFileGivesTheDefaults) {
+    QTemporaryDir dir;
+    EXPECT_EQ(loadSpeechSettings(dir.filePath("none.ini")), SpeechSettings{});
+}
+
+TEST(SpeechSettings, ValuesOutOfRangeOrUnreadableAreMended) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("speech.ini");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[voice]\nrate=9999\npitch=-5\nvolume=loud\n");
+    file.close();
+    const SpeechSettings loaded = loadSpeechSettings(path);
+    EXPECT_EQ(loaded.rate, SpeechSettings::kMaxRate);
+    EXPECT_EQ(loaded.pitch, SpeechSettings::kMinPitch);
+    EXPECT_EQ(loaded.volume, SpeechSettings::kDefaultVolume);
+}
+
+TEST(SpeechSettings, TheDefaultFileLivesInTheUserConfigurationFolder) {
+    EXPECT_TRUE(defaultSpeechSettingsPath().endsWith(u"/hakobe/speech.ini"));
+}
+
+}  // namespace
