@@ -17,7 +17,6 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QScrollBar;
 class KeypadButton;
 class PanelHost;
@@ -79,7 +78,7 @@ class frmCtl : public QWidget {
     QPushButton* cmdTapeStop = nullptr;
     QPushButton* cmdTapeSet = nullptr;
     QGroupBox* Frame2 = nullptr;
-    std::array<QRadioButton*, 3> Option4{};
+    std::array<QPushButton*, 3> Option4{};
     QFrame* Frame6 = nullptr;
     std::array<QScrollBar*, 2> HScroll1{};
     std::array<QLabel*, 2> Label1{};

@@ -11,13 +11,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 
 #include "control/frmctl.h"
 #include "control/keypad_button.h"
 #include "control/panel_geometry.h"
 #include "control/panel_host.h"
+#include "control/panel_scroll_bar.h"
 #include "control/panel_style.h"
 #include "control/seiriken_picture.h"
 
@@ -134,19 +134,19 @@ void frmCtl::buildKeypadPage(QFrame* page) {
 }
 
 void frmCtl::buildOperationColumn() {
-    Command2[1] = makeButton(QStringLiteral("データ送り"), QRect(154, 4, 78, 44), surface_);
+    Command2[1] = makeButton(QStringLiteral("データ送り"), QRect(154, 4, 76, 44), surface_);
     Command2[1]->setObjectName(QStringLiteral("stepForward"));
-    Command2[0] = makeButton(QStringLiteral("データ戻し"), QRect(154, 52, 78, 28), surface_);
-    Check1 = makeButton(QStringLiteral("表示消去"), QRect(154, 84, 78, 28), surface_);
+    Command2[0] = makeButton(QStringLiteral("データ戻し"), QRect(154, 52, 76, 28), surface_);
+    Check1 = makeButton(QStringLiteral("表示消去"), QRect(154, 84, 76, 28), surface_);
     Check1->setObjectName(QStringLiteral("displayClear"));
     Check1->setCheckable(true);
     for (QPushButton* button : {Command2[0], Command2[1], Check1}) {
         button->setEnabled(false);
     }
 
-    Command4 = makeButton(QStringLiteral("設定..."), QRect(154, 119, 78, 23), surface_);
+    Command4 = makeButton(QStringLiteral("設定..."), QRect(154, 119, 76, 23), surface_);
     Command8 = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QRect(154, 146, 50, 23), surface_);
-    Check4 = makeButton(QStringLiteral(">>"), QRect(207, 146, 25, 23), surface_);
+    Check4 = makeButton(QStringLiteral(">>"), QRect(206, 146, 24, 23), surface_);
     Check4->setObjectName(QStringLiteral("foldOut"));
     Check4->setCheckable(true);
     Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
@@ -154,11 +154,11 @@ void frmCtl::buildOperationColumn() {
 
 void frmCtl::buildSettingsColumn() {
     grpS_Tape = new QGroupBox(QStringLiteral("音合使用不可"), surface_);
-    grpS_Tape->setGeometry(236, 0, 113, 46);
-    cmdTapeBack = makeButton(QStringLiteral("戻し"), QRect(5, 17, 25, 23), grpS_Tape);
-    cmdTapeNext = makeButton(QStringLiteral("送り"), QRect(31, 17, 25, 23), grpS_Tape);
-    cmdTapeStop = makeButton(QStringLiteral("■"), QRect(57, 17, 25, 23), grpS_Tape);
-    cmdTapeSet = makeButton(QStringLiteral("調整"), QRect(83, 17, 25, 23), grpS_Tape);
+    grpS_Tape->setGeometry(234, 0, 115, 46);
+    cmdTapeBack = makeButton(QStringLiteral("戻し"), QRect(2, 17, 27, 23), grpS_Tape);
+    cmdTapeNext = makeButton(QStringLiteral("送り"), QRect(30, 17, 27, 23), grpS_Tape);
+    cmdTapeStop = makeButton(QStringLiteral("■"), QRect(58, 17, 27, 23), grpS_Tape);
+    cmdTapeSet = makeButton(QStringLiteral("調整"), QRect(86, 17, 27, 23), grpS_Tape);
     for (QPushButton* button : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet}) {
         button->setObjectName(QStringLiteral("tapeButton"));
         button->setEnabled(false);
@@ -166,37 +166,42 @@ void frmCtl::buildSettingsColumn() {
     grpS_Tape->setEnabled(false);
 
     Frame2 = new QGroupBox(QStringLiteral("バックライト"), surface_);
-    Frame2->setGeometry(236, 48, 113, 41);
+    Frame2->setGeometry(234, 48, 115, 41);
     const char16_t* captions[] = {u"OFF", u"ON1", u"ON2"};
     for (std::size_t i = 0; i < Option4.size(); ++i) {
-        Option4[i] = new QRadioButton(QString::fromUtf16(captions[i]), Frame2);
-        Option4[i]->setObjectName(QStringLiteral("backlight%1").arg(i));
-        Option4[i]->setGeometry(5 + 34 * static_cast<int>(i), 17, 34, 19);
+        // One of the three is always selected, as option buttons are.
+        Option4[i] = makeButton(QString::fromUtf16(captions[i]),
+                                QRect(3 + 37 * static_cast<int>(i), 17, 35, 19), Frame2);
+        Option4[i]->setObjectName(QStringLiteral("backlightButton"));
+        Option4[i]->setCheckable(true);
+        Option4[i]->setAutoExclusive(true);
     }
     Option4[0]->setChecked(true);
 
     Frame6 = new QFrame(surface_);
     Frame6->setObjectName(QStringLiteral("scrollFrame"));
-    Frame6->setGeometry(236, 92, 113, 77);
+    Frame6->setGeometry(234, 92, 115, 77);
     const char16_t* names[] = {u"ｽｸﾛｰﾙ速度", u"ｽｸﾛｰﾙ間隔"};
     const int ranges[2][2] = {{1, 2000}, {0, 3000}};
     for (std::size_t i = 0; i < HScroll1.size(); ++i) {
         const int top = 3 + 27 * static_cast<int>(i);
         makeLabel(QString::fromUtf16(names[i]), QRect(6, top, 62, 13), Frame6);
-        Label1[i] = makeLabel(QString::number(ranges[i][0]), QRect(66, top, 41, 13), Frame6,
+        Label1[i] = makeLabel(QString::number(ranges[i][0]), QRect(66, top, 43, 13), Frame6,
                               Qt::AlignRight | Qt::AlignVCenter);
         Label1[i]->setObjectName(QStringLiteral("scrollValue"));
         // The bar's largest value is at its left end and its smallest at the right.
-        HScroll1[i] = new QScrollBar(Qt::Horizontal, Frame6);
-        HScroll1[i]->setGeometry(6, top + 13, 101, 12);
+        HScroll1[i] = new PanelScrollBar(Frame6);
+        HScroll1[i]->setGeometry(6, top + 13, 103, 13);
         HScroll1[i]->setRange(ranges[i][0], ranges[i][1]);
-        HScroll1[i]->setInvertedAppearance(true);
+        // Mirrored as a whole, so that arrows, trough and keys all move the handle the way
+        // they point; an inverted appearance alone would leave the mouse actions reversed.
+        HScroll1[i]->setLayoutDirection(Qt::RightToLeft);
         HScroll1[i]->setSingleStep(1);
         HScroll1[i]->setPageStep(100);
         HScroll1[i]->setValue(ranges[i][0]);
     }
     Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
-    Check2->setGeometry(6, 57, 101, 16);
+    Check2->setGeometry(6, 57, 103, 16);
 }
 
 void frmCtl::buildPreviewArea() {
@@ -235,7 +240,7 @@ void frmCtl::connectControls() {
     connect(cmdTapeStop, &QPushButton::clicked, this, [this] { host_.tapeStop(); });
     connect(cmdTapeSet, &QPushButton::clicked, this, [this] { host_.tapeAdjust(); });
     for (std::size_t i = 0; i < Option4.size(); ++i) {
-        connect(Option4[i], &QRadioButton::toggled, this, [this, i](bool selected) {
+        connect(Option4[i], &QPushButton::toggled, this, [this, i](bool selected) {
             if (selected) {
                 host_.backlight(static_cast<int16_t>(i));
             }

@@ -77,34 +77,16 @@ QListWidget::item { padding: 0; border: none; }
 QListWidget::item:selected { color: #1a1200; background-color: #f0b53a; }
 QListWidget:disabled { color: #50555b; }
 
-QRadioButton {
-    color: #b8c0c8; background-color: #23272c; border: 1px solid #0e1013;
-    font-size: 11px; font-weight: bold; padding-left: 5px;
-}
-QRadioButton::indicator { width: 0; height: 0; }
-QRadioButton:checked { color: #0c1a07; background-color: #7bd148; }
-QRadioButton:disabled { color: #5f656c; }
+#backlightButton { font-size: 11px; font-weight: bold; color: #b8c0c8; background: #23272c;
+    border-radius: 2px; }
+#backlightButton:checked { color: #0c1a07; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+    stop:0 #9be46a, stop:1 #5fae35); }
 
 QCheckBox { color: #d2d8de; spacing: 5px; }
 QCheckBox::indicator { width: 10px; height: 10px; border: 1px solid #6b737d;
     background: #0b0d10; border-radius: 2px; }
 QCheckBox::indicator:checked { background: #f0b53a; border-color: #f0b53a; }
 QCheckBox:disabled { color: #5f656c; }
-
-QScrollBar:horizontal { background: #0b0d10; border: 1px solid #353b43; height: 12px;
-    margin: 0 12px; }
-QScrollBar::handle:horizontal { background: #8c96a1; border-radius: 2px; min-width: 12px;
-    margin: 1px 0; }
-QScrollBar::handle:horizontal:disabled { background: #3b4047; }
-QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {
-    background: #30353b; border: 1px solid #353b43; width: 11px; subcontrol-origin: margin; }
-QScrollBar::add-line:horizontal { subcontrol-position: right; }
-QScrollBar::sub-line:horizontal { subcontrol-position: left; }
-QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal {
-    width: 0; height: 0; border-top: 3px solid transparent; border-bottom: 3px solid transparent; }
-QScrollBar::left-arrow:horizontal { border-right: 4px solid #c9d0d7; }
-QScrollBar::right-arrow:horizontal { border-left: 4px solid #c9d0d7; }
-QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }
 
 QComboBox { color: #e6eaee; background: #23272c; border: 1px solid #353b43; border-radius: 3px;
     padding-left: 4px; }

@@ -26,10 +26,15 @@ void SeirikenPicture::paintEvent(QPaintEvent* /*event*/) {
 void SeirikenPicture::resizeEvent(QResizeEvent* /*event*/) { fitPictureToSize(); }
 
 void SeirikenPicture::fitPictureToSize() {
-    if (picture_.size() == size()) {
+    // Kept at the screen's resolution so that drawings stay sharp on a scaled desktop; drawing
+    // into it still uses logical pixels.
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.deviceIndependentSize() == QSizeF(size()) &&
+        picture_.devicePixelRatio() == ratio) {
         return;
     }
-    QImage resized(size(), QImage::Format_RGB32);
+    QImage resized(size() * ratio, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
     resized.fill(Qt::white);
     if (!picture_.isNull()) {
         QPainter painter(&resized);
