@@ -1,5 +1,6 @@
 #include "control/frmctl.h"
 
+#include <initializer_list>
 #include <limits>
 
 #include <QAction>
@@ -57,6 +58,12 @@ void setCheckValue(QAbstractButton* button, int16_t value) {
         throw RuntimeError(err::InvalidPropertyValue);
     }
     button->setChecked(value == 1);
+}
+
+void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+    for (QWidget* widget : widgets) {
+        widget->setEnabled(enabled);
+    }
 }
 
 QString joinedSelection(const QListWidget* const* lists, std::size_t count) {
@@ -171,19 +178,11 @@ void frmCtl::enableStepping() {
 }
 
 void frmCtl::lockInput() {
-    for (QWidget* w : {static_cast<QWidget*>(Frame1[0]), static_cast<QWidget*>(Frame1[1]),
-                       static_cast<QWidget*>(Command2[0]), static_cast<QWidget*>(Command2[1]),
-                       static_cast<QWidget*>(grpS_Tape), static_cast<QWidget*>(Frame6)}) {
-        w->setEnabled(false);
-    }
+    setAllEnabled({Frame1[0], Frame1[1], Command2[0], Command2[1], grpS_Tape, Frame6}, false);
 }
 
 void frmCtl::unlockInput(bool tapeGroupEnabled) {
-    for (QWidget* w : {static_cast<QWidget*>(Frame1[0]), static_cast<QWidget*>(Frame1[1]),
-                       static_cast<QWidget*>(Command2[0]), static_cast<QWidget*>(Command2[1]),
-                       static_cast<QWidget*>(Frame6)}) {
-        w->setEnabled(true);
-    }
+    setAllEnabled({Frame1[0], Frame1[1], Command2[0], Command2[1], Frame6}, true);
     grpS_Tape->setEnabled(tapeGroupEnabled);
 }
 

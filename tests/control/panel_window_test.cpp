@@ -1,6 +1,7 @@
 // The control panel window: loading, forwarding to the host, scroll controls, fold-out, stored
 // state, version box, preview copy menu and closing, driven through the real widgets.
 
+#include <map>
 #include <memory>
 
 #include <QAction>
@@ -150,12 +151,6 @@ class PanelWindowTest : public QObject {
         QAbstractButton* button = buttons.at(control);
         host->calls.clear();
         for (int i = 0; i < expected.size(); ++i) {
-            // The pressed page has to be in front for its button to be reached.
-            button->window()->activateWindow();
-            if (button->parentWidget() != nullptr &&
-                button->parentWidget()->parentWidget() == panel->Frame1[0]->parentWidget()) {
-                button->parentWidget()->raise();
-            }
             QTest::mouseClick(button, Qt::LeftButton);
         }
         QCOMPARE(host->calls, expected);
