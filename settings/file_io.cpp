@@ -1,5 +1,6 @@
 #include "settings/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -160,6 +161,7 @@ void replaceFileAtomically(const QString& path, QByteArrayView bytes) {
         return fileError(error, path);
     };
     struct stat old {};
+    // Best effort: a file that cannot take the old bits still holds the settings.
     if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd.get(), old.st_mode & 07777);
     }
