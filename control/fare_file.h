@@ -19,6 +19,8 @@ struct FareFileContents {
 //
 // Layout, little-endian, no padding: Int16 N, then N records of
 //   UInt16 L, L bytes of stop name in code page 932, Int16 SeiriNum, 150 × Int16 Col(1..150).
+// Stop names are decoded as Windows decodes code page 932; bytes that are not valid Shift-JIS
+// never fail the load but become U+FFFD or Windows' own mapping (see cp932::decode).
 // Bytes after record N are never read. A file that ends before record N does is Failed with
 // "input past end" (62); nothing is read outside the file, and no count from the file is
 // trusted for an allocation before the bytes behind it are known to be there.
