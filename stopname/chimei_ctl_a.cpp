@@ -23,6 +23,7 @@ int frameIntervalMs() {
 }  // namespace
 
 ChimeiCtl_A::ChimeiCtl_A(QWidget* parent) : QWidget(parent) {
+    resize(kFrameWidth, kFrameHeight);
     Picture2 = new QFrame(this);
     Picture2->setGeometry(0, 0, kFrameWidth, kFrameHeight);
     Picture2->setAutoFillBackground(true);

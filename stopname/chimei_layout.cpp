@@ -1,5 +1,7 @@
 #include "stopname/chimei_layout.h"
 
+#include <algorithm>
+
 #include "platform/cp932.h"
 
 namespace chimei {
