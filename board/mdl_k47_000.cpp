@@ -40,6 +40,11 @@ namespace mdlK47_000 {
 
 void SeirikenNumSet(Form1& board, int16_t style, int16_t zeroPad, MessageHost& messages) {
     BoardLabels labels(board);
+    SeirikenNumSet(labels, style, zeroPad, messages);
+}
+
+void SeirikenNumSet(SeiriLabelTarget& labels, int16_t style, int16_t zeroPad,
+                    MessageHost& messages) {
     try {
         applySeirikenNumStyle(labels, style, zeroPad);
     } catch (const RuntimeError& error) {

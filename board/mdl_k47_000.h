@@ -4,6 +4,7 @@
 
 class Form1;
 class MessageHost;
+class SeiriLabelTarget;
 
 // The option values this board model starts with, under their settings names, until the
 // options dialog holds them (0x00BBGGRR colours).
@@ -20,6 +21,8 @@ namespace mdlK47_000 {
 // Numbers the 40 ticket-number labels in a style 0 to 11, zero pad 0 or not 0. An error
 // stops it and shows the error box.
 void SeirikenNumSet(Form1& board, int16_t style, int16_t zeroPad, MessageHost& messages);
+void SeirikenNumSet(SeiriLabelTarget& labels, int16_t style, int16_t zeroPad,
+                    MessageHost& messages);
 
 // Leaves every fare cell showing only unlit segments.
 void DegitAllClear(Form1& board);
