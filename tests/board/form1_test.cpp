@@ -153,7 +153,7 @@ void Form1Test::confirmedDialogGoesToAllFortyCells() {
     bool panelDisabledMeanwhile = false;
     QTimer::singleShot(0, [&] { panelDisabledMeanwhile = !panel.isEnabled(); });
     answerNextDlg100({1, 1, 2, true});
-    emit board.Degit[5]->DblClick();
+    QTest::mouseDClick(board.Degit[5], Qt::LeftButton);
 
     QVERIFY(panelDisabledMeanwhile);
     QVERIFY(panel.isEnabled());
