@@ -1,0 +1,78 @@
+#include "board/backlight.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+BacklightChoice chooseBacklight(int index, const BacklightOptions& options) {
+    BacklightChoice choice;
+    bool user = false;
+    QString file;
+    switch (index) {
+        case 0:
+            choice.labelColor = options.SeiriNumColorOff;
+            user = options.PanelOffUser;
+            file = options.PanelOffFile;
+            break;
+        case 1:
+            choice.labelColor = options.SeiriNumColorOn1;
+            user = options.PanelOn1User;
+            file = options.PanelOn1File;
+            break;
+        case 2:
+            choice.labelColor = options.SeiriNumColorOn2;
+            user = options.PanelOn2User;
+            file = options.PanelOn2File;
+            break;
+        default:
+            return choice;
+    }
+    if (options.PanelEach && user) {
+        choice.picture = BacklightChoice::Picture::UserFile;
+        choice.userFile = file;
+    } else {
+        choice.picture = BacklightChoice::Picture::Builtin;
+        choice.builtinIndex = index;
+    }
+    return choice;
+}
+
+bool FileExists(const QString& path) {
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.contains(u'*') || name.contains(u'?')) {
+        const QDir folder = info.dir();
+        return !folder.entryList({name}, QDir::Files).isEmpty();
+    }
+    return info.isFile() && !info.isHidden();
+}
+
+QString backlightErrorText(int number) {
+    QString text = QStringLiteral("エラーです。\r\n\r\nエラーコード：%1").arg(number);
+    switch (number) {
+        case 7:
+        case 28:
+        case 51:
+            text += QStringLiteral(
+                "　内部的なエラーです。ぴこぱ工房へ報告してください。エラー場所：frmCtl."
+                "Option4_Click()");
+            break;
+        case 53:
+        case 75:
+        case 76:
+            text += QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。");
+            break;
+        case 57:
+        case 68:
+            text += QStringLiteral("　デバイスエラーもしくは準備が出来ていません。");
+            break;
+        case 481:
+            text += QStringLiteral("　指定した画像の内容が不正です。この部分では扱えません。");
+            break;
+        default:
+            break;
+    }
+    return text;
+}

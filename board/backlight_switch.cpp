@@ -1,0 +1,42 @@
+#include "board/backlight_switch.h"
+
+#include <QLabel>
+
+#include "board/bgr_color.h"
+#include "board/board_layout.h"
+#include "board/form1.h"
+#include "board/panel_picture_file.h"
+#include "platform/message_host.h"
+#include "platform/runtime_error.h"
+
+void Option4_Click(Form1& board, int16_t index, const BacklightOptions& options,
+                   MessageHost& messages) {
+    const BacklightChoice choice = chooseBacklight(index, options);
+    try {
+        switch (choice.picture) {
+            case BacklightChoice::Picture::Builtin:
+                board.setPicture(board.imgRes[choice.builtinIndex]);
+                break;
+            case BacklightChoice::Picture::UserFile:
+                if (FileExists(choice.userFile)) {
+                    board.setPicture(loadPanelPicture(choice.userFile));
+                }
+                break;
+            case BacklightChoice::Picture::Unchanged:
+                break;
+        }
+    } catch (const RuntimeError& error) {
+        messages.show(backlightErrorText(error.number()), QStringLiteral("エラー"),
+                      MessageIcon::Error, MessageButtons::Ok);
+    } catch (const std::bad_alloc&) {
+        messages.show(backlightErrorText(err::OutOfMemory), QStringLiteral("エラー"),
+                      MessageIcon::Error, MessageButtons::Ok);
+    }
+    const QColor color = colorFromBgr(choice.labelColor);
+    for (int k = 1; k <= board_layout::kFareCells; ++k) {
+        QLabel* label = board.lblSeiriNum[k];
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        label->setPalette(palette);
+    }
+}

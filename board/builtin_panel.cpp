@@ -1,0 +1,93 @@
+#include "board/builtin_panel.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include "board/bgr_color.h"
+#include "board/board_layout.h"
+#include "board/degit_draw_settings.h"
+#include "board/degit_font.h"
+
+namespace {
+
+constexpr uint32_t kCellGrey = 0x808080;
+constexpr uint32_t kUnlitGrey = 0x969696;
+constexpr int kFareCellSize = 2;
+
+QFont captionFont(int pixelSize) {
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QRect toRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
+void drawFrame(QPainter& painter) {
+    const QRectF outer(0, 0, board_layout::kBoardWidth, board_layout::kBoardHeight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xC8, 0xC8, 0xC8));
+    painter.drawRoundedRect(outer, 6, 6);
+    painter.setPen(QPen(QColor(0xA8, 0xA8, 0xA8), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(outer.adjusted(5.5, 5.5, -5.5, -5.5), 8, 8);
+}
+
+void drawChimeiWindow(QPainter& painter) {
+    const QRect strip = toRect(board_layout::chimeiStrip());
+    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    painter.setBrush(QColor(0x18, 0x18, 0x18));
+    painter.drawRoundedRect(QRectF(strip.adjusted(-3, -3, 3, 3)).adjusted(0.5, 0.5, -0.5, -0.5), 3,
+                            3);
+    painter.setFont(captionFont(15));
+    painter.setPen(QColor(0x30, 0x30, 0x30));
+    painter.drawText(QRect(strip.left() - 10, strip.bottom() + 6, strip.width() + 20, 20),
+                     Qt::AlignCenter, QStringLiteral("まで"));
+}
+
+void drawCaptions(QPainter& painter) {
+    painter.setPen(QColor(0x30, 0x30, 0x30));
+    const QRect firstCell = toRect(board_layout::fareCell(1));
+    const QRect firstLabel = toRect(board_layout::seiriLabel(1));
+    painter.setFont(captionFont(13));
+    painter.drawText(QRect(firstCell.left(), 9, firstCell.width(), firstLabel.top() - 9),
+                     Qt::AlignCenter, QStringLiteral("整理券"));
+
+    const QRect strip = toRect(board_layout::chimeiStrip());
+    const int left = strip.right() + 4;
+    const int width = firstCell.left() - left;
+    const int middle =
+        (toRect(board_layout::fareCell(1)).top() + toRect(board_layout::fareCell(40)).bottom()) / 2;
+    painter.setFont(captionFont(30));
+    painter.drawText(QRect(left, middle - 44, width, 40), Qt::AlignCenter, QStringLiteral("運"));
+    painter.drawText(QRect(left, middle + 4, width, 40), Qt::AlignCenter, QStringLiteral("賃"));
+}
+
+void drawCells(QPainter& painter) {
+    const DegitDrawSettings settings = degitDrawSettingsForThisPlatform();
+    const DegitFace& face =
+        DegitFace::get(QStringLiteral("S_DegitA"), degitFontPoints(kFareCellSize), settings.bold,
+                       settings.characterSpacing);
+    painter.setPen(Qt::NoPen);
+    for (int n = 1; n <= board_layout::kFareCells; ++n) {
+        const QRect cell = toRect(board_layout::fareCell(n));
+        painter.fillRect(cell, colorFromBgr(kCellGrey));
+        face.draw(painter, QPointF(cell.left(), cell.top() - 1), u"888", colorFromBgr(kUnlitGrey));
+    }
+}
+
+}  // namespace
+
+QImage drawBuiltinPanel() {
+    QImage panel(board_layout::kBoardWidth, board_layout::kBoardHeight, QImage::Format_RGB32);
+    panel.setDotsPerMeterX(3780);
+    panel.setDotsPerMeterY(3780);
+    panel.fill(QColor(0xC8, 0xC8, 0xC8));
+    QPainter painter(&panel);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawFrame(painter);
+    drawChimeiWindow(painter);
+    drawCaptions(painter);
+    drawCells(painter);
+    return panel;
+}

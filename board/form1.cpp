@@ -1,0 +1,193 @@
+#include "board/form1.h"
+
+#include <cmath>
+
+#include <QBitmap>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTime>
+#include <QTimer>
+#include <QWindow>
+
+#include "board/bgr_color.h"
+#include "board/board_clock.h"
+#include "board/board_layout.h"
+#include "board/builtin_panel.h"
+#include "board/label_faces.h"
+#include "board/s_degit.h"
+#include "board/seiri_labels.h"
+
+namespace {
+
+// The system's button-face grey shows where the picture does not reach.
+const QColor kButtonFace(0xF0, 0xF0, 0xF0);
+constexpr uint32_t kLabelColor = 0x008000;
+
+QRect toRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
+QLabel* makeLabel(QWidget* parent, const PixelRect& place, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    QFont font(kSeiriNumFace);
+    font.setPointSizeF(12.75);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colorFromBgr(kLabelColor));
+    label->setPalette(palette);
+    label->setGeometry(toRect(place));
+    return label;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    installLabelFaceSubstitutes();
+    setFixedSize(board_layout::kBoardWidth, board_layout::kBoardHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    imgRes[0] = drawBuiltinPanel();
+    createCells();
+    createLabels();
+    createClock();
+    applyWindowShape();
+}
+
+void Form1::createCells() {
+    const QVariantMap fareCell = {{QStringLiteral("Keta"), int16_t{3}},
+                                  {QStringLiteral("DegitSize"), int16_t{2}}};
+    for (int i = 0; i <= board_layout::kFareCells; ++i) {
+        auto* cell = new S_Degit(this);
+        if (i == 0) {
+            cell->setGeometry(toRect(board_layout::hiddenCell()));
+            cell->loadStoredDefinition({});
+            cell->hide();
+        } else {
+            cell->setGeometry(toRect(board_layout::fareCell(i)));
+            cell->loadStoredDefinition(fareCell);
+        }
+        connect(cell, &S_Degit::DblClick, this, [this, i] { Degit_DblClick(i); });
+        Degit[i] = cell;
+    }
+}
+
+void Form1::createLabels() {
+    lblSeiriNum[0] = makeLabel(this, board_layout::hiddenLabel(), QString());
+    lblSeiriNum[0]->hide();
+    for (int k = 1; k <= board_layout::kFareCells; ++k) {
+        lblSeiriNum[k] = makeLabel(this, board_layout::seiriLabel(k), seiriNumText(k, false));
+    }
+}
+
+void Form1::createClock() {
+    const QVariantMap clockCell = {{QStringLiteral("Keta"), int16_t{2}}};
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = new S_Degit(this);
+        cell->setGeometry(toRect(board_layout::clockCell(i)));
+        cell->loadStoredDefinition(clockCell);
+        cell->hide();
+        TimeDegit[i] = cell;
+    }
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+void Form1::GetFormInfo(int32_t& FormLeft, int32_t& FormTop) const {
+    FormLeft = x() * board_layout::kTwipsPerPixel;
+    FormTop = y() * board_layout::kTwipsPerPixel;
+}
+
+void Form1::SetFormInfo(int32_t FormLeft, int32_t FormTop) {
+    move(board_layout::pixels(FormLeft), board_layout::pixels(FormTop));
+}
+
+void Form1::DeleteRgn() {}
+
+void Form1::applyWindowShape() {
+    QBitmap shape(size());
+    shape.fill(Qt::color0);
+    QPainter painter(&shape);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::color1);
+    const qreal radius = board_layout::kCornerEllipse / 2.0;
+    painter.drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
+    painter.end();
+    setMask(shape);
+}
+
+void Form1::setChimeiControl(QWidget* control) {
+    ChimeiCtl = control;
+    control->setParent(this);
+    control->setGeometry(toRect(board_layout::chimeiStrip()));
+    control->show();
+}
+
+void Form1::setControlPanel(QWidget* panel) { controlPanel_ = panel; }
+
+void Form1::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Form1::Degit_DblClick(int index) {
+    S_Degit* clicked = Degit.at(index);
+    if (!clicked->UserSet()) {
+        return;
+    }
+    if (controlPanel_) {
+        controlPanel_->setEnabled(false);
+    }
+    if (clicked->ShowSetDlg() == 1) {
+        const int16_t zeroMode = clicked->ZeroMode();
+        const int16_t shift = clicked->Shift();
+        const int16_t fillZero = clicked->FillZero();
+        for (int i = 1; i <= board_layout::kFareCells; ++i) {
+            const DegitValue value = Degit[i]->Value();
+            Degit[i]->setShift(shift);
+            Degit[i]->setFillZero(fillZero);
+            Degit[i]->setZeroMode(zeroMode);
+            Degit[i]->setValue(value);
+        }
+    }
+    if (controlPanel_) {
+        controlPanel_->setEnabled(true);
+    }
+}
+
+void Form1::Timer1_Timer() {
+    const auto [hours, minutes] =
+        clockCellNumbers(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    TimeDegit[0]->setValue(hours);
+    TimeDegit[1]->setValue(minutes);
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kButtonFace);
+    painter.drawImage(0, 0, picture_);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    // Only the background drags; cells and labels keep their own clicks.
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint())) {
+        return;
+    }
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        return;
+    }
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+    }
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = false;
+    }
+}

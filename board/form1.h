@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+class S_Degit;
+
+// The fare board: a borderless rounded window showing the panel picture, the 40 fare cells
+// with their ticket-number labels, and the stop-name strip. Dragged by its background.
+class Form1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // Board position in twips on the screen.
+    void GetFormInfo(int32_t& FormLeft, int32_t& FormTop) const;
+    void SetFormInfo(int32_t FormLeft, int32_t FormTop);
+    // The shape belongs to the window from the moment it is set; there is nothing to free.
+    void DeleteRgn();
+    // Cuts the corners round with 12 × 12 ellipses.
+    void applyWindowShape();
+
+    // The stop-name control goes into the strip at the left.
+    void setChimeiControl(QWidget* control);
+    // The control panel, disabled while a cell's dialog is open.
+    void setControlPanel(QWidget* panel);
+
+    // The picture behind the board, shown at its own size from the top-left corner.
+    void setPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+
+    // Double-click on cell index: its dialog, and when confirmed its settings go to all 40.
+    void Degit_DblClick(int index);
+    // The clock tick: hours and minutes of the current time into the clock cells.
+    void Timer1_Timer();
+
+    std::array<S_Degit*, 41> Degit{};
+    std::array<QLabel*, 41> lblSeiriNum{};
+    std::array<S_Degit*, 2> TimeDegit{};
+    QTimer* Timer1 = nullptr;
+    // Built-in pictures of the backlight states OFF, ON1 and ON2.
+    std::array<QImage, 3> imgRes;
+    QWidget* ChimeiCtl = nullptr;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void createCells();
+    void createLabels();
+    void createClock();
+
+    QImage picture_;
+    QWidget* controlPanel_ = nullptr;
+    // Dragging by hand where the window system cannot move the window itself.
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};

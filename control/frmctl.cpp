@@ -1,0 +1,263 @@
+#include "control/frmctl.h"
+
+#include <initializer_list>
+#include <limits>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "control/keypad_button.h"
+#include "control/panel_geometry.h"
+#include "control/panel_host.h"
+#include "control/seiriken_picture.h"
+#include "control/version_text.h"
+#include "platform/runtime_error.h"
+#include "reslib/dlg110.h"
+
+namespace {
+
+// The error a missing element of a control array raises.
+constexpr int kControlArrayElementMissing = 340;
+
+QString executableBaseName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+int16_t toInt16(int32_t value) {
+    if (value < std::numeric_limits<int16_t>::min() ||
+        value > std::numeric_limits<int16_t>::max()) {
+        throw RuntimeError(err::Overflow);
+    }
+    return static_cast<int16_t>(value);
+}
+
+// Setting a value outside the bar's range is refused rather than clamped, so that a damaged
+// settings file is reported instead of silently changed.
+void setScrollValue(QScrollBar* bar, int16_t value) {
+    if (value < bar->minimum() || value > bar->maximum()) {
+        throw RuntimeError(err::InvalidPropertyValue);
+    }
+    bar->setValue(value);
+}
+
+void setCheckValue(QAbstractButton* button, int16_t value) {
+    if (value != 0 && value != 1) {
+        throw RuntimeError(err::InvalidPropertyValue);
+    }
+    button->setChecked(value == 1);
+}
+
+void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+    for (QWidget* widget : widgets) {
+        widget->setEnabled(enabled);
+    }
+}
+
+QString joinedSelection(const QListWidget* const* lists, std::size_t count) {
+    QString text;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const QListWidgetItem* item : lists[i]->selectedItems()) {
+            text += item->text();
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+frmCtl::frmCtl(PanelHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      host_(host) {
+    setObjectName(QStringLiteral("frmCtl"));
+    setWindowTitle(QStringLiteral("集中操作盤"));
+    setFixedSize(panel_geometry::kDesignWidth, panel_geometry::kHeight);
+
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    buildSurface();
+    buildInputPages();
+    buildOperationColumn();
+    buildSettingsColumn();
+    buildPreviewArea();
+    connectControls();
+}
+
+void frmCtl::showEvent(QShowEvent* event) {
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    QWidget::showEvent(event);
+}
+
+void frmCtl::Form_Load() {
+    host_.setBoardCaption(QStringLiteral("ハコベケーション - 型番:") + executableBaseName());
+    for (std::size_t i = 0; i < CommandButton1.size(); ++i) {
+        ButtonRgn[i] = keypadButtonRegion();
+        CommandButton1[i]->setMask(ButtonRgn[i]);
+    }
+    host_.tapeInit();
+}
+
+void frmCtl::releaseButtonRegions() {
+    for (QRegion& region : ButtonRgn) {
+        region = QRegion();
+    }
+}
+
+void frmCtl::closeEvent(QCloseEvent* event) {
+    if (host_.requestExit()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmCtl::GetCtrlDataInfo(PanelState& info) const {
+    info.CtlLeft = panel_geometry::pixelsToTwips(pos().x());
+    info.CtlTop = panel_geometry::pixelsToTwips(pos().y());
+    info.ScrollSpeed = HScroll1[0]->value();
+    info.ScrollWait = HScroll1[1]->value();
+    info.InputFrame = InputFrame;
+    info.SeiriPrevOpen = Check4->isChecked() ? 1 : 0;
+    info.LateNightFare = Check2->isChecked() ? 1 : 0;
+}
+
+void frmCtl::SetCtrlDataInfo(const PanelState& info) {
+    move(panel_geometry::twipsToPixels(info.CtlLeft), panel_geometry::twipsToPixels(info.CtlTop));
+    setScrollValue(HScroll1[0], toInt16(info.ScrollSpeed));
+    setScrollValue(HScroll1[1], toInt16(info.ScrollWait));
+    // InputFrame is taken over by the page switch at the end, which stores it; checking it
+    // there keeps a bad stored page from ever becoming the panel's own.
+    setCheckValue(Check4, info.SeiriPrevOpen);
+    setCheckValue(Check2, info.LateNightFare);
+    if (info.InputFrame != 0 && info.InputFrame != 1) {
+        throw RuntimeError(
+            kControlArrayElementMissing,
+            QStringLiteral("コントロール配列の要素 '%1' は存在しません。").arg(info.InputFrame));
+    }
+    Frame1_DblClick(info.InputFrame);
+}
+
+QString frmCtl::routeInput(int page) const {
+    return page == 1 ? Label2[0]->text() : joinedSelection(List2.data(), List2.size());
+}
+
+QString frmCtl::sectionInput(int page) const {
+    return page == 1 ? Label2[2]->text() : joinedSelection(List3.data(), List3.size());
+}
+
+int16_t frmCtl::backlightState() const {
+    if (Option4[0]->isChecked()) {
+        return 0;
+    }
+    return Option4[1]->isChecked() ? 1 : 2;
+}
+
+void frmCtl::enableStepping() {
+    Command2[0]->setEnabled(true);
+    Command2[1]->setEnabled(true);
+    Check1->setEnabled(true);
+}
+
+void frmCtl::lockInput() {
+    setAllEnabled({Frame1[0], Frame1[1], Command2[0], Command2[1], grpS_Tape, Frame6}, false);
+}
+
+void frmCtl::unlockInput(bool tapeGroupEnabled) {
+    setAllEnabled({Frame1[0], Frame1[1], Command2[0], Command2[1], Frame6}, true);
+    grpS_Tape->setEnabled(tapeGroupEnabled);
+}
+
+void frmCtl::setTapeGroupEnabled(bool enabled) { grpS_Tape->setEnabled(enabled); }
+
+void frmCtl::setTapeGroupCaption(const QString& caption) { grpS_Tape->setTitle(caption); }
+
+void frmCtl::enableTapeButtons() {
+    grpS_Tape->setEnabled(true);
+    for (QPushButton* button : {cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet}) {
+        button->setEnabled(true);
+    }
+}
+
+void frmCtl::CommandButton1_Click(int index) {
+    host_.playSound(host_.soundPath(SoundOption::Reset), QStringLiteral("S1"), false, 0);
+    if (index <= 9) {
+        const bool route = keypadTarget_ == KeypadTarget::Route;
+        QLabel* display = route ? Label2[0] : Label2[2];
+        const qsizetype limit = route ? 5 : 3;
+        if (display->text().size() < limit) {
+            display->setText(display->text() + QString::number(index));
+        }
+    } else if (index == 10) {
+        keypadTarget_ = KeypadTarget::Route;
+        Label2[0]->clear();
+    } else {
+        keypadTarget_ = KeypadTarget::Section;
+        Label2[2]->clear();
+    }
+}
+
+void frmCtl::List2_Click() {
+    host_.playSound(host_.soundPath(SoundOption::Reset), QStringLiteral("S1"), false, 0);
+}
+
+void frmCtl::List3_Click() {
+    host_.playSound(host_.soundPath(SoundOption::RouteSet), QStringLiteral("S1"), false, 0);
+}
+
+void frmCtl::Frame1_DblClick(int index) {
+    InputFrame = static_cast<int16_t>(index);
+    Frame1[index]->lower();
+}
+
+void frmCtl::HScroll1_Change(int index) {
+    Label1[index]->setText(QString::number(HScroll1[index]->value()));
+    host_.setScroll(static_cast<int16_t>(HScroll1[0]->value()),
+                    static_cast<int32_t>(HScroll1[1]->value()));
+}
+
+void frmCtl::Check4_Click() {
+    if (Check4->isChecked()) {
+        setFixedWidth(panel_geometry::kPreviewOpenWidth);
+        Check4->setText(QStringLiteral("<<"));
+        Check4->setToolTip(QStringLiteral("整理券プレビューを隠します"));
+    } else {
+        setFixedWidth(panel_geometry::kPreviewClosedWidth);
+        Check4->setText(QStringLiteral(">>"));
+        Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    }
+}
+
+void frmCtl::Command8_Click() {
+    const QString text =
+        versionBoxText(executableBaseName(), programVersion(), QDate::currentDate().year());
+    host_.setBoardEnabled(false);
+    Call_dlg110(this, 1, text);
+    host_.setBoardEnabled(true);
+}
+
+void frmCtl::picSeirikenPrev_RightButtonDown(const QPoint& globalPos) { MnuHide->popup(globalPos); }
+
+void frmCtl::MnuHideCopy_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(picSeirikenPrev->picture());
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QRegion>
+#include <QWidget>
+
+#include "control/panel_state.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class KeypadButton;
+class PanelHost;
+class SeirikenPicture;
+
+// The operator's control panel "集中操作盤": route and section input on two pages lying on top
+// of each other (digit lists, keypad), stepping, display clear, announcements, backlight,
+// stop-name scroll controls, the late-night switch, settings, version, and the fold-out
+// numbered-ticket preview. Its own small rules live here; every other effect goes to the host.
+class frmCtl : public QWidget {
+    Q_OBJECT
+  public:
+    enum class KeypadTarget { Route, Section };
+
+    explicit frmCtl(PanelHost& host, QWidget* parent = nullptr);
+
+    // Stored state: the window position in twips, the scroll values, the page, the fold-out
+    // and the late-night switch.
+    void GetCtrlDataInfo(PanelState& info) const;
+    // Applies stored state in the fixed order: position, scroll bars, fold-out, late-night
+    // switch, page. A value equal to the control's current one runs no handler. A value the
+    // control cannot take raises RuntimeError; what was applied before it stays.
+    void SetCtrlDataInfo(const PanelState& info);
+
+    // Route and section as entered on a page (0 lists, 1 keypad); a list without a selection
+    // adds nothing.
+    QString routeInput(int page) const;
+    QString sectionInput(int page) const;
+    // The backlight state the buttons show: 0 when OFF is selected, else 1 when ON1, else 2.
+    int16_t backlightState() const;
+    int16_t inputFrame() const { return InputFrame; }
+    KeypadTarget keypadTarget() const { return keypadTarget_; }
+
+    // After a successful route setting.
+    void enableStepping();
+    // Display clear: locks route input, stepping, the announcements and the scroll frame, and
+    // gives them back, the announcement group only when speech is available.
+    void lockInput();
+    void unlockInput(bool tapeGroupEnabled);
+    // The announcement group and its buttons, as the announcement module sets them.
+    void setTapeGroupEnabled(bool enabled);
+    void setTapeGroupCaption(const QString& caption);
+    void enableTapeButtons();
+    // Part of the exit: lets go of the keypad key shapes held since loading.
+    void releaseButtonRegions();
+
+    // Controls, under the names the rest of the system uses.
+    std::array<QFrame*, 2> Frame1{};
+    std::array<QListWidget*, 5> List2{};
+    std::array<QListWidget*, 3> List3{};
+    std::array<KeypadButton*, 12> CommandButton1{};
+    std::array<QLabel*, 3> Label2{};
+    std::array<QPushButton*, 2> Command1{};
+    std::array<QPushButton*, 2> Command2{};
+    QPushButton* Check1 = nullptr;
+    QGroupBox* grpS_Tape = nullptr;
+    QPushButton* cmdTapeBack = nullptr;
+    QPushButton* cmdTapeNext = nullptr;
+    QPushButton* cmdTapeStop = nullptr;
+    QPushButton* cmdTapeSet = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    std::array<QPushButton*, 3> Option4{};
+    QFrame* Frame6 = nullptr;
+    std::array<QScrollBar*, 2> HScroll1{};
+    std::array<QLabel*, 2> Label1{};
+    QCheckBox* Check2 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QPushButton* Check4 = nullptr;
+    QLabel* Label4 = nullptr;
+    SeirikenPicture* picSeirikenPrev = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QMenu* MnuHide = nullptr;
+    QAction* MnuHideCopy = nullptr;
+
+    // The key shapes, kept from loading until the exit.
+    std::array<QRegion, 12> ButtonRgn;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Building, in frmctl_build.cpp.
+    void buildSurface();
+    void buildInputPages();
+    void buildListPage(QFrame* page);
+    void buildKeypadPage(QFrame* page);
+    void buildOperationColumn();
+    void buildSettingsColumn();
+    void buildPreviewArea();
+    void connectControls();
+
+    // Runs once, when the panel is first shown.
+    void Form_Load();
+
+    void CommandButton1_Click(int index);
+    void List2_Click();
+    void List3_Click();
+    void Frame1_DblClick(int index);
+    void HScroll1_Change(int index);
+    void Check4_Click();
+    void Command8_Click();
+    void picSeirikenPrev_RightButtonDown(const QPoint& globalPos);
+    void MnuHideCopy_Click();
+
+    PanelHost& host_;
+    QWidget* surface_ = nullptr;
+    KeypadTarget keypadTarget_ = KeypadTarget::Section;
+    int16_t InputFrame = 0;
+    bool loaded_ = false;
+};

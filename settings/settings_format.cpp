@@ -1,0 +1,142 @@
+#include "settings/settings_format.h"
+
+#include <concepts>
+#include <limits>
+#include <type_traits>
+
+#include <QtEndian>
+
+#include "platform/cp932.h"
+
+namespace {
+
+// Walks blocks 1 to 9 field by field in file order; the cell count and the cells follow
+// separately because the count is not a field of any record.
+template <class Settings, class Leaf>
+void visitLeadingBlocks(Settings& settings, Leaf& leaf) {
+    auto group = [&leaf](const char*, auto& record) {
+        std::remove_cvref_t<decltype(record)>::visit(record, leaf);
+    };
+    OptionInfo::visit(settings.OptionInfo, group);
+    CtrlDataInfo::visit(settings.CtrlDataInfo, leaf);
+    FormInfo::visit(settings.FormInfo, leaf);
+    for (auto& colour : settings.CustColors) {
+        leaf("CustColors", colour);
+    }
+}
+
+class FieldReader {
+  public:
+    explicit FieldReader(QByteArrayView bytes) : bytes_(bytes) {}
+
+    bool ended() const { return ended_; }
+
+    template <std::integral T>
+    void operator()(const char*, T& field) {
+        if (ended_ || bytes_.size() - pos_ < qsizetype(sizeof(T))) {
+            ended_ = true;
+            return;
+        }
+        field = qFromLittleEndian<T>(bytes_.data() + pos_);
+        pos_ += sizeof(T);
+    }
+
+    void operator()(const char*, QString& field) {
+        int16_t count = 0;
+        (*this)("", count);
+        if (ended_) {
+            return;
+        }
+        if (count < 0 || bytes_.size() - pos_ < count) {
+            ended_ = true;
+            return;
+        }
+        field = cp932::decode(bytes_.sliced(pos_, count));
+        pos_ += count;
+    }
+
+  private:
+    QByteArrayView bytes_;
+    qsizetype pos_ = 0;
+    bool ended_ = false;
+};
+
+// The character at the first place where code page 932 fails, as a whole code point.
+char32_t firstUnencodableCodePoint(const QString& text) {
+    std::optional<QChar> bad = cp932::firstUnencodable(text);
+    qsizetype at = bad ? text.indexOf(*bad) : -1;
+    if (at < 0) {
+        return U'\uFFFD';
+    }
+    QChar ch = text[at];
+    if (ch.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+        return QChar::surrogateToUcs4(ch, text[at + 1]);
+    }
+    return ch.unicode();
+}
+
+class FieldWriter {
+  public:
+    QByteArray& bytes() { return bytes_; }
+
+    template <std::integral T>
+    void operator()(const char*, const T& field) {
+        char le[sizeof(T)];
+        qToLittleEndian<T>(field, le);
+        bytes_.append(le, sizeof(T));
+    }
+
+    void operator()(const char* name, const QString& field) {
+        std::optional<QByteArray> encoded = cp932::encode(field);
+        if (!encoded) {
+            throw UnencodableTextError(QString::fromLatin1(name), firstUnencodableCodePoint(field));
+        }
+        if (encoded->size() > std::numeric_limits<int16_t>::max()) {
+            throw RuntimeError(err::Overflow,
+                               QStringLiteral("%1 が長すぎて保存できません（%2 バイト、最大 "
+                                              "32767 バイト）。")
+                                   .arg(QString::fromLatin1(name))
+                                   .arg(encoded->size()));
+        }
+        (*this)("", static_cast<int16_t>(encoded->size()));
+        bytes_.append(*encoded);
+    }
+
+  private:
+    QByteArray bytes_;
+};
+
+QString describeCharacter(char32_t character) {
+    QString shown = QString::fromUcs4(&character, 1);
+    QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QChar('0')).toUpper();
+    return QStringLiteral("「%1」(%2)").arg(shown, code);
+}
+
+}  // namespace
+
+UnencodableTextError::UnencodableTextError(QString field, char32_t character)
+    : RuntimeError(err::InvalidCall,
+                   QStringLiteral("%1 の文字%2は Shift-JIS にないため保存できません。")
+                       .arg(field, describeCharacter(character))),
+      field_(std::move(field)),
+      character_(character) {}
+
+SettingsReadStatus readSettings(QByteArrayView bytes, StoredSettings& settings) {
+    FieldReader reader(bytes);
+    visitLeadingBlocks(settings, reader);
+    reader("CellCount", settings.CellCount);
+    for (DegitCellInfo& cell : settings.DegitCells) {
+        DegitCellInfo::visit(cell, reader);
+    }
+    return reader.ended() ? SettingsReadStatus::Short : SettingsReadStatus::Complete;
+}
+
+QByteArray encodeSettings(const StoredSettings& settings) {
+    FieldWriter writer;
+    visitLeadingBlocks(settings, writer);
+    writer("CellCount", int16_t{DegitCellCount});
+    for (const DegitCellInfo& cell : settings.DegitCells) {
+        DegitCellInfo::visit(cell, writer);
+    }
+    return std::move(writer.bytes());
+}

@@ -1,0 +1,90 @@
+#include "sound/list_input.h"
+
+#include <algorithm>
+
+#include "platform/runtime_error.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+QByteArray trimmedBlanks(QByteArray field) {
+    qsizetype begin = 0;
+    qsizetype end = field.size();
+    while (begin < end && isBlank(field[begin])) ++begin;
+    while (end > begin && isBlank(field[end - 1])) --end;
+    return field.mid(begin, end - begin);
+}
+
+}  // namespace
+
+void ListInput::skipToField() {
+    while (pos_ < bytes_.size() && (isBlank(bytes_[pos_]) || isLineEnd(bytes_[pos_]))) ++pos_;
+}
+
+bool ListInput::atEnd() {
+    skipToField();
+    return pos_ >= bytes_.size();
+}
+
+QByteArray ListInput::rawField() {
+    if (atEnd()) {
+        throw RuntimeError(err::InputPastEnd);
+    }
+    const qsizetype size = bytes_.size();
+    QByteArray field;
+    if (bytes_[pos_] == '"') {
+        const qsizetype begin = ++pos_;
+        while (pos_ < size && bytes_[pos_] != '"' && !isLineEnd(bytes_[pos_])) ++pos_;
+        field = bytes_.mid(begin, pos_ - begin);
+        while (pos_ < size && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+    } else {
+        const qsizetype begin = pos_;
+        while (pos_ < size && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+        field = trimmedBlanks(bytes_.mid(begin, pos_ - begin));
+    }
+    if (pos_ < size && bytes_[pos_] == ',') ++pos_;
+    return field;
+}
+
+QByteArray ListInput::textField() { return rawField(); }
+
+int16_t ListInput::int16Field() {
+    const QByteArray field = trimmedBlanks(rawField());
+    if (field.isEmpty()) {
+        return 0;
+    }
+    qsizetype i = 0;
+    const bool negative = field[0] == '-';
+    if (field[0] == '-' || field[0] == '+') ++i;
+    if (i == field.size()) {
+        throw RuntimeError(err::TypeMismatch);
+    }
+    int64_t value = 0;
+    for (; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c < '0' || c > '9') {
+            throw RuntimeError(err::TypeMismatch);
+        }
+        // Saturate: any value this large is an overflow, however many digits follow.
+        value = std::min<int64_t>(value * 10 + (c - '0'), int64_t{1} << 20);
+    }
+    if (negative) value = -value;
+    if (value < INT16_MIN || value > INT16_MAX) {
+        throw RuntimeError(err::Overflow);
+    }
+    return static_cast<int16_t>(value);
+}
+
+qint64 countLines(const QByteArray& bytes) {
+    qint64 lines = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == size || bytes[i + 1] != '\n'))) {
+            ++lines;
+        }
+    }
+    if (size > 0 && !isLineEnd(bytes[size - 1])) ++lines;
+    return lines;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QByteArray>
+
+// Reads comma-separated fields the way list input does, from the bytes of a code page 932
+// text. Commas, quotes, blanks and line ends are all below 0x40, so they never occur inside a
+// double-byte character and the bytes can be split before decoding.
+//
+// Rules:
+//  - Blanks (space, tab) and line ends before a field are skipped, so a record that stops
+//    short takes its next fields from the following lines and blank lines are passed over.
+//  - A field ends at a comma, which is consumed, or at a line end.
+//  - A field that starts with a double quote runs to the next quote (or the line end when
+//    none follows) and may hold commas; anything after the closing quote up to the field's
+//    end is dropped. An unquoted field loses its trailing blanks and keeps any quotes in it.
+//  - A number field is a decimal integer with an optional sign, or empty for 0. Anything else
+//    raises a type mismatch; a number outside 16 bits an overflow.
+//  - Asking for a field at the end of the data raises "input past end".
+class ListInput {
+  public:
+    explicit ListInput(const QByteArray& bytes) : bytes_(bytes) {}
+
+    // True when only blanks and line ends are left.
+    bool atEnd();
+
+    QByteArray textField();
+    int16_t int16Field();
+
+  private:
+    void skipToField();
+    QByteArray rawField();
+
+    const QByteArray& bytes_;
+    qsizetype pos_ = 0;
+};
+
+// The number of lines as reading line by line counts them: every CR LF, CR or LF ends one,
+// and text after the last line end is one more.
+qint64 countLines(const QByteArray& bytes);

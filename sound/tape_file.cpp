@@ -1,0 +1,104 @@
+#include "sound/tape_file.h"
+
+#include <new>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/cp932.h"
+#include "platform/runtime_error.h"
+#include "sound/list_input.h"
+
+namespace {
+
+// The built name as it stands, or else the one entry of its folder whose name differs from
+// it only in case. Raises "path not found" when the folder is missing and "file not found"
+// when no entry matches.
+QString findCaseInsensitive(const QString& built) {
+    if (QFileInfo::exists(built)) {
+        return built;
+    }
+    const qsizetype slash = built.lastIndexOf(u'/');
+    const QString folder = built.left(slash + 1);
+    const QString name = built.mid(slash + 1);
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (!dir.exists()) {
+        throw RuntimeError(err::PathNotFound);
+    }
+    // Sorted by name, so that the choice among several matches is always the same.
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return folder + entry;
+        }
+    }
+    throw RuntimeError(err::FileNotFound);
+}
+
+QByteArray readWholeFile(const QString& path) {
+    // A pipe or device could block or never end.
+    if (!QFileInfo(path).isFile()) {
+        throw RuntimeError(err::PathFileAccess);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw RuntimeError(err::PathFileAccess);
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw RuntimeError(err::DeviceIo);
+    }
+    return bytes;
+}
+
+void readRecords(const QByteArray& bytes, TapeState& state) {
+    ListInput in(bytes);
+    while (!in.atEnd()) {
+        ++state.TapePos;
+        if (state.TapePos > state.TapeCount) {
+            // More records than lines: a line held more than three fields.
+            throw RuntimeError(err::SubscriptOutOfRange);
+        }
+        // Each field is stored as soon as it is read, so a failing number keeps the text.
+        TapeInfo& entry = state.TapeData[state.TapePos - 1];
+        entry.Text = cp932::decode(in.textField());
+        entry.StepFlag = in.int16Field();
+        entry.SndFlag = in.int16Field();
+    }
+}
+
+}  // namespace
+
+TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeState& state) {
+    TapeReadResult result;
+    result.path = folder + route + QStringLiteral("tp.csv");
+    try {
+        result.path = findCaseInsensitive(result.path);
+        const QByteArray bytes = readWholeFile(result.path);
+
+        const qint64 lines = countLines(bytes);
+        if (lines > INT32_MAX) {
+            throw RuntimeError(err::Overflow);
+        }
+        state.TapeCount = static_cast<int32_t>(lines);
+        if (state.TapeCount == 0) {
+            throw RuntimeError(err::InputPastEnd);
+        }
+        try {
+            state.TapeData.assign(static_cast<size_t>(state.TapeCount), TapeInfo{});
+        } catch (const std::bad_alloc&) {
+            throw RuntimeError(err::OutOfMemory);
+        }
+        state.TapePos = 0;
+
+        readRecords(bytes, state);
+        state.TapePos = 0;
+        result.ok = true;
+    } catch (const RuntimeError& error) {
+        result.errorNumber = error.number();
+        result.error = error.description();
+    }
+    return result;
+}

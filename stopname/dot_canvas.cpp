@@ -1,0 +1,58 @@
+#include "stopname/dot_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/cp932.h"
+#include "stopname/dot_font.h"
+
+namespace chimei {
+namespace {
+
+constexpr int kInk = 0;    // colour index of black
+constexpr int kPaper = 1;  // colour index of white
+
+}  // namespace
+
+DotCanvas::DotCanvas() : canvas_(kSize, kSize, QImage::Format_Mono) {
+    canvas_.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    canvas_.fill(kPaper);
+}
+
+GlyphPlan DotCanvas::drawDot16(QImage& strip, int32_t x, int32_t y, QByteArrayView piece,
+                               const DotStyle& style) {
+    canvas_.fill(kPaper);
+    const GlyphPlan plan = planGlyph(piece, style.fontMode);
+    if (plan.drawnAs.isEmpty()) {
+        return plan;
+    }
+    print(plan, style.bold);
+
+    const QRect stripRect = strip.rect();
+    for (int i = 0; i < kSize; ++i) {
+        for (int j = 0; j < kSize; ++j) {
+            if (canvas_.pixelIndex(i, j) != kInk) {
+                continue;
+            }
+            const QPoint dot = plan.transposed ? QPoint(x + kDotPitch * j, y + kDotPitch * i)
+                                               : QPoint(x + kDotPitch * i, y + kDotPitch * j);
+            if (stripRect.contains(dot)) {
+                strip.setPixel(dot, style.fore);
+            }
+        }
+    }
+    return plan;
+}
+
+void DotCanvas::print(const GlyphPlan& plan, bool bold) {
+    const QFont font = dotFont(plan.face, bold);
+    QPainter painter(&canvas_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor(Qt::black));
+    // drawText places the baseline; the character cell's top is one ascent above it.
+    painter.drawText(plan.textX, plan.textY + QFontMetrics(font).ascent(),
+                     cp932::decode(plan.drawnAs));
+}
+
+}  // namespace chimei

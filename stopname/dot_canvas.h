@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QRgb>
+
+#include "stopname/dot_glyph.h"
+
+namespace chimei {
+
+struct DotStyle {
+    int16_t fontMode = 0;
+    bool bold = false;
+    QRgb fore = 0;
+};
+
+// The 16 x 16 glyph canvas: a piece is printed on it in black on white without smoothing,
+// and every exactly black pixel becomes one dot on the strip, two strip pixels apart.
+class DotCanvas {
+  public:
+    static constexpr int kSize = 16;
+    static constexpr int kDotPitch = 2;
+
+    DotCanvas();
+
+    // Draws one cell with its top-left dot at strip pixel (x, y) and says how it was printed.
+    // Dots that would fall outside the strip are dropped.
+    GlyphPlan drawDot16(QImage& strip, int32_t x, int32_t y, QByteArrayView piece,
+                        const DotStyle& style);
+
+    // The canvas as the last cell left it.
+    const QImage& image() const { return canvas_; }
+
+  private:
+    void print(const GlyphPlan& plan, bool bold);
+
+    QImage canvas_;
+};
+
+}  // namespace chimei

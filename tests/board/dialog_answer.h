@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "reslib/dlg100.h"
+
+// Answers the next per-cell dialog as a user would: sets its controls and presses a button.
+struct Dlg100Answer {
+    int zeroMode = -1;  // -1: leave as shown
+    int shift = -1;
+    int fillZero = -1;
+    bool confirm = true;
+};
+
+inline void answerNextDlg100(const Dlg100Answer& answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        auto* dialog = qobject_cast<Dlg100*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (answer.zeroMode >= 0) {
+            dialog->findChild<QComboBox*>("zeroMode")->setCurrentIndex(answer.zeroMode);
+        }
+        if (answer.shift >= 0) {
+            dialog->findChild<QSpinBox*>("shift")->setValue(answer.shift);
+        }
+        if (answer.fillZero >= 0) {
+            dialog->findChild<QSpinBox*>("fillZero")->setValue(answer.fillZero);
+        }
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        buttons->button(answer.confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    poll->start();
+}

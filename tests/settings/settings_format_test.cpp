@@ -1,0 +1,312 @@
+#include <cstdint>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include "settings/settings_format.h"
+#include "tests/settings/rich_settings_fixture.h"
+
+namespace {
+
+// The defaults with every text empty, as a file of exactly 478 bytes holds them.
+StoredSettings emptyTextSettings() { return StoredSettings{}; }
+
+StoredSettings defaultsOn20240102() { return defaultStoredSettings(QDate(2024, 1, 2)); }
+
+TEST(SettingsFormat, EveryTextEmptyGives478Bytes) {
+    QByteArray bytes = encodeSettings(emptyTextSettings());
+    EXPECT_EQ(bytes.size(), EmptySettingsFileSize);
+}
+
+TEST(SettingsFormat, OnlyFixedDateGives488Bytes) {
+    QByteArray bytes = encodeSettings(defaultsOn20240102());
+    ASSERT_EQ(bytes.size(), 488);
+    // FixedDate is the last text, just before the 22 + 8 + 68 + 2 + 240 bytes of blocks 7-11.
+    EXPECT_EQ(bytes.mid(488 - 340 - 12, 12), QByteArray("\x0A\x00"
+                                                        "2024/01/02",
+                                                        12));
+}
+
+TEST(SettingsFormat, TextLengthIsCountedInShiftJisBytes) {
+    StoredSettings settings;
+    settings.OptionInfo.DataDirInfo.FareDataDir = QStringLiteral("停留所");
+    QByteArray bytes = encodeSettings(settings);
+    EXPECT_EQ(bytes.size(), EmptySettingsFileSize + 6);
+    EXPECT_EQ(bytes.left(8), QByteArray("\x06\x00\x92\xE2\x97\xAF\x8F\x8A", 8));
+}
+
+TEST(SettingsFormat, RichFixtureReadsIntoItsRecords) {
+    StoredSettings read = defaultsOn20240102();
+    EXPECT_EQ(readSettings(richFileBytes(), read), SettingsReadStatus::Complete);
+    EXPECT_EQ(read, richSettings());
+}
+
+TEST(SettingsFormat, RichRecordsWriteTheFixtureBytes) {
+    EXPECT_EQ(encodeSettings(richSettings()), richFileBytes());
+}
+
+TEST(SettingsFormat, ReadingAndWritingAgainGivesTheSameBytes) {
+    for (const QByteArray& original : {richFileBytes(), encodeSettings(emptyTextSettings())}) {
+        StoredSettings read = defaultsOn20240102();
+        ASSERT_EQ(readSettings(original, read), SettingsReadStatus::Complete);
+        EXPECT_EQ(encodeSettings(read), original);
+    }
+}
+
+// Decisive offsets in a file whose texts are all empty.
+struct OffsetCase {
+    const char* field;
+    qsizetype offset;
+    std::function<void(StoredSettings&)> set;
+    QByteArray bytes;
+};
+
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.field; }
+
+class SettingsFieldOffset : public testing::TestWithParam<OffsetCase> {};
+
+TEST_P(SettingsFieldOffset, FieldIsStoredAtItsOffset) {
+    const OffsetCase& c = GetParam();
+    StoredSettings settings;
+    c.set(settings);
+    QByteArray bytes = encodeSettings(settings);
+    EXPECT_EQ(bytes.mid(c.offset, c.bytes.size()), c.bytes) << c.field;
+}
+
+QByteArray raw(const char* bytes, int size) { return QByteArray(bytes, size); }
+
+INSTANTIATE_TEST_SUITE_P(
+    EmptyTexts, SettingsFieldOffset,
+    testing::Values(
+        OffsetCase{"UseSeiriNumAuto", 4, [](StoredSettings&) {}, raw("\x01\x00", 2)},
+        OffsetCase{"SeiriNumColorOn2", 14, [](StoredSettings&) {}, raw("\x00\xC0\x00\x00", 4)},
+        OffsetCase{"PanelOn2User", 36,
+                   [](StoredSettings& s) { s.OptionInfo.PanelInfo.PanelOn2User = -1; },
+                   raw("\xFF\xFF", 2)},
+        OffsetCase{"DegitBackColor", 44, [](StoredSettings&) {}, raw("\x80\x80\x80\x00", 4)},
+        OffsetCase{"InfoColCell", 74,
+                   [](StoredSettings& s) { s.OptionInfo.DegitOptInfo.InfoColCell = 0x1234; },
+                   raw("\x34\x12", 2)},
+        OffsetCase{"ChimeiFontMode", 84, [](StoredSettings&) {}, raw("\xFF\xFF", 2)},
+        OffsetCase{"SndStepAlways", 92, [](StoredSettings&) {}, raw("\xFF\xFF", 2)},
+        OffsetCase{"SndStepColumn", 102,
+                   [](StoredSettings& s) { s.OptionInfo.SoundInfo.SndStepColumn = 149; },
+                   raw("\x95\x00", 2)},
+        OffsetCase{"UseSeiriPrev", 126,
+                   [](StoredSettings& s) { s.OptionInfo.SeiriPrevInfo.UseSeiriPrev = 1; },
+                   raw("\x01\x00", 2)},
+        OffsetCase{"ScrollSpeed", 140, [](StoredSettings&) {}, raw("\x01\x00\x00\x00", 4)},
+        OffsetCase{"CtlTop", 156, [](StoredSettings& s) { s.CtrlDataInfo.CtlTop = -2; },
+                   raw("\xFE\xFF\xFF\xFF", 4)},
+        OffsetCase{"FormTop", 164, [](StoredSettings& s) { s.FormInfo.FormTop = 0x01020304; },
+                   raw("\x04\x03\x02\x01", 4)},
+        OffsetCase{"CustColors[16]", 232, [](StoredSettings& s) { s.CustColors[16] = 0x00ABCDEF; },
+                   raw("\xEF\xCD\xAB\x00", 4)},
+        OffsetCase{"cell count", 236,
+                   [](StoredSettings& s) { s.CellCount = 7; },  // never written as read
+                   raw("\x28\x00", 2)},
+        OffsetCase{"DegitCells[40].FillZero", 476,
+                   [](StoredSettings& s) { s.DegitCells[39].FillZero = 3; }, raw("\x03\x00", 2)}),
+    [](const auto& info) {
+        QByteArray name = QByteArray(info.param.field).replace('[', '_').replace(']', '_');
+        name.replace('.', '_').replace(' ', '_');
+        return name.toStdString();
+    });
+
+TEST(SettingsFormat, CellCountOtherThan40StillReads40CellsAndWrites40) {
+    constexpr qsizetype cellCountOffset = sizeof(RichFile) - 240 - 2;
+    for (int16_t count : {int16_t(0), int16_t(-1), int16_t(1), int16_t(41), int16_t(32767)}) {
+        QByteArray bytes = richFileBytes();
+        qToLittleEndian<int16_t>(count, bytes.data() + cellCountOffset);
+        StoredSettings read = defaultsOn20240102();
+        ASSERT_EQ(readSettings(bytes, read), SettingsReadStatus::Complete) << count;
+        EXPECT_EQ(read.CellCount, count);
+        EXPECT_EQ(read.DegitCells, richSettings().DegitCells) << count;
+        EXPECT_EQ(encodeSettings(read), richFileBytes()) << count;
+    }
+}
+
+TEST(SettingsFormat, BytesAfterTheLastCellAreIgnored) {
+    StoredSettings read = defaultsOn20240102();
+    EXPECT_EQ(readSettings(richFileBytes() + QByteArray(10, '\x7F'), read),
+              SettingsReadStatus::Complete);
+    EXPECT_EQ(read, richSettings());
+}
+
+// A file cut at `cut` bytes: what it still holds is read, everything after keeps its default.
+struct CutCase {
+    const char* where;
+    qsizetype cut;
+    std::function<void(StoredSettings& expected, const StoredSettings& rich)> expectRead;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.where << " at " << c.cut; }
+
+class ShortSettingsFile : public testing::TestWithParam<CutCase> {};
+
+TEST_P(ShortSettingsFile, KeepsDefaultsPastTheEndAndSaysShort) {
+    const CutCase& c = GetParam();
+    QByteArray whole = richFileBytes();
+    // A copy of exactly `cut` bytes, so that a read past the end would meet foreign memory
+    // (an address-sanitizer build reports it) rather than the rest of the fixture.
+    QByteArray cut = whole.left(c.cut);
+    StoredSettings read = defaultsOn20240102();
+    EXPECT_EQ(readSettings(cut, read), SettingsReadStatus::Short);
+    StoredSettings expected = defaultsOn20240102();
+    c.expectRead(expected, richSettings());
+    EXPECT_EQ(read, expected);
+}
+
+constexpr qsizetype richCellsOffset = sizeof(RichFile) - 240;
+
+INSTANTIATE_TEST_SUITE_P(
+    CutPoints, ShortSettingsFile,
+    testing::Values(CutCase{"Empty", 0, [](StoredSettings&, const StoredSettings&) {}},
+                    CutCase{"InsideTheFirstCount", 1,
+                            [](StoredSettings&, const StoredSettings&) {}},
+                    CutCase{"InsideTheFirstText", 5, [](StoredSettings&, const StoredSettings&) {}},
+                    CutCase{"InsideTheSecondText", 13,
+                            [](StoredSettings& e, const StoredSettings& r) {
+                                e.OptionInfo.DataDirInfo.FareDataDir =
+                                    r.OptionInfo.DataDirInfo.FareDataDir;
+                            }},
+                    CutCase{"InsideSeiriNumColorOff", 20,
+                            [](StoredSettings& e, const StoredSettings& r) {
+                                e.OptionInfo.DataDirInfo = r.OptionInfo.DataDirInfo;
+                                e.OptionInfo.PanelInfo.UseSeiriNumAuto = 0;
+                            }},
+                    CutCase{"BeforeTheCellCount", richCellsOffset - 2,
+                            [](StoredSettings& e, const StoredSettings& r) {
+                                e = r;
+                                e.CellCount = DegitCellCount;
+                                e.DegitCells = DegitCells{};
+                            }},
+                    CutCase{"AfterTheCellCount", richCellsOffset,
+                            [](StoredSettings& e, const StoredSettings& r) {
+                                e = r;
+                                e.DegitCells = DegitCells{};
+                            }},
+                    CutCase{"InsideTheLastCell", qsizetype(sizeof(RichFile)) - 1,
+                            [](StoredSettings& e, const StoredSettings& r) {
+                                e = r;
+                                e.DegitCells[39].FillZero = 0;
+                            }}),
+    [](const auto& info) { return std::string(info.param.where); });
+
+// Text counts that cannot be honoured end the reading where they stand.
+struct HostileCountCase {
+    const char* name;
+    QByteArray bytes;
+    QString expectedFareDataDir;
+    QString expectedTapeDataDir;
+};
+
+void PrintTo(const HostileCountCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileTextCount : public testing::TestWithParam<HostileCountCase> {};
+
+TEST_P(HostileTextCount, CountsAsTheEndOfTheFile) {
+    const HostileCountCase& c = GetParam();
+    StoredSettings read = defaultsOn20240102();
+    read.OptionInfo.DataDirInfo = {QStringLiteral("old fare"), QStringLiteral("old tape")};
+    StoredSettings expected = read;
+    expected.OptionInfo.DataDirInfo = {c.expectedFareDataDir, c.expectedTapeDataDir};
+    EXPECT_EQ(readSettings(c.bytes, read), SettingsReadStatus::Short);
+    EXPECT_EQ(read, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, HostileTextCount,
+                         testing::Values(HostileCountCase{"MinusOne",
+                                                          raw("\xFF\xFF"
+                                                              "abc",
+                                                              5),
+                                                          "old fare", "old tape"},
+                                         HostileCountCase{"Minus32768",
+                                                          raw("\x00\x80"
+                                                              "abc",
+                                                              5),
+                                                          "old fare", "old tape"},
+                                         HostileCountCase{"PastTheEnd",
+                                                          raw("\xFF\x7F"
+                                                              "abc",
+                                                              5),
+                                                          "old fare", "old tape"},
+                                         HostileCountCase{"OneByteTooMany",
+                                                          raw("\x04\x00"
+                                                              "abc",
+                                                              5),
+                                                          "old fare", "old tape"},
+                                         HostileCountCase{"SecondCountNegative",
+                                                          raw("\x01\x00"
+                                                              "a"
+                                                              "\xFE\xFF"
+                                                              "bb",
+                                                              7),
+                                                          "a", "old tape"},
+                                         HostileCountCase{"ExactlyToTheEnd",
+                                                          raw("\x01\x00"
+                                                              "a"
+                                                              "\x02\x00"
+                                                              "bb",
+                                                              7),
+                                                          "a", "bb"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsFormat, UnencodableTextNamesTheFieldAndTheCharacter) {
+    struct Case {
+        QString text;
+        char32_t character;
+    };
+    for (const Case& c :
+         {Case{QStringLiteral("a€b"), U'\u20AC'}, Case{QStringLiteral("x😀"), U'\U0001F600'},
+          Case{QStringLiteral("한"), U'\uD55C'}}) {
+        StoredSettings settings;
+        settings.OptionInfo.SoundInfo.SndTapeFile2 = c.text;
+        try {
+            encodeSettings(settings);
+            ADD_FAILURE() << "no error for " << c.text.toStdString();
+        } catch (const UnencodableTextError& e) {
+            EXPECT_EQ(e.field(), QStringLiteral("SndTapeFile2"));
+            EXPECT_EQ(e.character(), c.character);
+            EXPECT_TRUE(e.description().contains(QStringLiteral("SndTapeFile2")));
+            EXPECT_TRUE(e.description().contains(QString::number(uint(c.character), 16).toUpper()));
+        }
+    }
+}
+
+TEST(SettingsFormat, WindowsMappedCharactersAreEncodable) {
+    StoredSettings settings;
+    settings.OptionInfo.SeiriPrevInfo.SeiriPlgPath = QStringLiteral("～－");
+    QByteArray bytes = encodeSettings(settings);
+    EXPECT_EQ(bytes.mid(128, 6), QByteArray("\x04\x00\x81\x60\x81\x7C", 6));
+}
+
+TEST(SettingsFormat, TextLongerThanAnInt16CountIsAnOverflow) {
+    StoredSettings settings;
+    settings.OptionInfo.DataDirInfo.TapeDataDir = QString(32767, QLatin1Char('a'));
+    EXPECT_EQ(encodeSettings(settings).size(), EmptySettingsFileSize + 32767);
+    settings.OptionInfo.DataDirInfo.TapeDataDir = QString(16384, QChar(u'停'));
+    try {
+        encodeSettings(settings);
+        ADD_FAILURE() << "no error for a 32768-byte text";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::Overflow);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("TapeDataDir")));
+    }
+}
+
+TEST(SettingsRecords, DefaultsAreTheStartUpStateWithTodaysDate) {
+    StoredSettings s = defaultStoredSettings(QDate(2031, 12, 5));
+    EXPECT_EQ(s.OptionInfo.SeiriPrevInfo.FixedDate, QStringLiteral("2031/12/05"));
+    EXPECT_EQ(s.OptionInfo.PanelInfo.UseSeiriNumAuto, 1);
+    EXPECT_EQ(s.OptionInfo.PanelInfo.SeiriNumColorOn2, 0x00C000u);
+    EXPECT_EQ(s.OptionInfo.ChimeiOptInfo.ChimeiFontMode, -1);
+    EXPECT_EQ(s.OptionInfo.SoundInfo.SndTapeSync, -1);
+    EXPECT_EQ(s.CtrlDataInfo.ScrollSpeed, 1);
+    EXPECT_EQ(s.CellCount, 40);
+}
+
+}  // namespace

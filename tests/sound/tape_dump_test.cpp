@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QByteArrayList>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QByteArray output;
+    QByteArray errors;
+};
+
+ToolRun tapeDump(const QStringList& args) {
+    QProcess tool;
+    tool.start(QStringLiteral(HAKOBE_TOOL), QStringList{"tape"} + args);
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
+}
+
+TEST(TapeDump, ReadsTheBundledFileWhoseNameDiffersInCase) {
+    // The separator is added as route setting adds it.
+    const ToolRun run = tapeDump({"dump", HAKOBE_SAMPLE_DIR "/tape", "8"});
+
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.output.startsWith("{\"path\":\"")) << run.output.toStdString();
+    const qsizetype ok = run.output.indexOf("\"ok\":");
+    const qsizetype error = run.output.indexOf("\"error\":");
+    const qsizetype count = run.output.indexOf("\"TapeCount\":");
+    const qsizetype pos = run.output.indexOf("\"TapePos\":");
+    const qsizetype entries = run.output.indexOf("\"entries\":[{\"Text\":");
+    EXPECT_TRUE(0 < ok && ok < error && error < count && count < pos && pos < entries);
+    EXPECT_TRUE(run.output.contains("\"StepFlag\":0,\"SndFlag\":2}"));
+
+    const QJsonObject out = QJsonDocument::fromJson(run.output).object();
+    EXPECT_EQ(out["path"].toString(), QStringLiteral(HAKOBE_SAMPLE_DIR "/tape/8Tp.csv"));
+    EXPECT_TRUE(out["ok"].toBool());
+    EXPECT_EQ(out["error"].toString(), "");
+    EXPECT_EQ(out["TapeCount"].toInt(), 8);
+    EXPECT_EQ(out["TapePos"].toInt(), 0);
+    const QJsonArray list = out["entries"].toArray();
+    ASSERT_EQ(list.size(), 8);
+    EXPECT_EQ(list[1].toObject()["Text"].toString(),
+              QStringLiteral("次は、国際空港第２ターミナルです。"));
+    EXPECT_EQ(list[1].toObject()["StepFlag"].toInt(), 1);
+    EXPECT_EQ(list[1].toObject()["SndFlag"].toInt(), 1);
+}
+
+TEST(TapeDump, AMissingFileIsUnreadable) {
+    const ToolRun run = tapeDump({"dump", HAKOBE_SAMPLE_DIR "/tape/", "404"});
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonObject out = QJsonDocument::fromJson(run.output).object();
+    EXPECT_EQ(out["path"].toString(), QStringLiteral(HAKOBE_SAMPLE_DIR "/tape/404tp.csv"));
+    EXPECT_FALSE(out["ok"].toBool());
+    EXPECT_EQ(out["error"].toString(), QStringLiteral("ファイルが見つかりません。"));
+    EXPECT_EQ(out["entries"].toArray().size(), 0);
+}
+
+TEST(TapeDump, WrongCommandLinesAreUsageErrors) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"dump", "folder"}, QStringList{"dump", "folder", "1", "2"},
+          QStringList{"list", "folder", "1"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ToolRun run = tapeDump(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.output.isEmpty());
+        EXPECT_TRUE(run.errors.contains("usage: hakobe-tool tape dump FOLDER ROUTE"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/cp932.h"
+#include "platform/runtime_error.h"
+#include "sound/tape_file.h"
+
+namespace {
+
+// The announcements of a route read before, part way through.
+TapeState previousRoute() {
+    TapeState state;
+    for (int i = 1; i <= 5; ++i) {
+        state.TapeData.push_back({QStringLiteral("old %1").arg(i), 1, 2});
+    }
+    state.TapeCount = 5;
+    state.TapePos = 3;
+    return state;
+}
+
+class TapeFile : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString folder() const { return dir_.path() + u'/'; }
+
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QTemporaryDir dir_;
+};
+
+struct ContentCase {
+    const char* name;
+    QString content;  // encoded to code page 932 before it is written
+    int errorNumber;  // 0: the read succeeds
+    int32_t tapeCount;
+    int32_t tapePos;
+    std::vector<TapeInfo> data;
+};
+
+void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
+
+class TapeFileContent : public TapeFile, public ::testing::WithParamInterface<ContentCase> {};
+
+TEST_P(TapeFileContent, FillsTheAnnouncements) {
+    const ContentCase& c = GetParam();
+    write("123tp.csv", cp932::encode(c.content).value());
+    TapeState state = previousRoute();
+
+    const TapeReadResult result = readTapeFile(folder(), "123", state);
+
+    EXPECT_EQ(result.path, folder() + "123tp.csv");
+    EXPECT_EQ(result.ok, c.errorNumber == 0);
+    EXPECT_EQ(result.errorNumber, c.errorNumber);
+    EXPECT_EQ(result.error, c.errorNumber ? standardErrorDescription(c.errorNumber) : QString());
+    EXPECT_EQ(state.TapeCount, c.tapeCount);
+    EXPECT_EQ(state.TapePos, c.tapePos);
+    ASSERT_EQ(state.TapeData.size(), c.data.size());
+    for (size_t i = 0; i < c.data.size(); ++i) {
+        EXPECT_EQ(state.TapeData[i].Text, c.data[i].Text) << "entry " << i + 1;
+        EXPECT_EQ(state.TapeData[i].StepFlag, c.data[i].StepFlag) << "entry " << i + 1;
+        EXPECT_EQ(state.TapeData[i].SndFlag, c.data[i].SndFlag) << "entry " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListInput, TapeFileContent,
+    ::testing::Values(ContentCase{"one_record_a_line",
+                                  u"次は、市役所前です。,1,2\r\n\"表示\",0,3\r\n"_qs,
+                                  0,
+                                  2,
+                                  0,
+                                  {{u"次は、市役所前です。"_qs, 1, 2}, {u"表示"_qs, 0, 3}}},
+                      ContentCase{"quoted_text_keeps_its_commas",
+                                  u"\"Next, City Hall, please\",0,1\r\n"_qs,
+                                  0,
+                                  1,
+                                  0,
+                                  {{u"Next, City Hall, please"_qs, 0, 1}}},
+                      ContentCase{"blanks_before_fields_are_skipped",
+                                  u"   \"a\",  1,\t 2\r\n  b c  , -1 ,+3\r\n"_qs,
+                                  0,
+                                  2,
+                                  0,
+                                  {{u"a"_qs, 1, 2}, {u"b c"_qs, -1, 3}}},
+                      ContentCase{"a_short_line_takes_fields_from_the_next",
+                                  u"\"a\",1\r\n2\r\n\"b\",0,0\r\n"_qs,
+                                  0,
+                                  3,
+                                  0,
+                                  {{u"a"_qs, 1, 2}, {u"b"_qs, 0, 0}, {}}},
+                      ContentCase{"a_long_line_fills_the_next_entry",
+                                  u"a,1,2,b,3,4\r\n\r\n"_qs,
+                                  0,
+                                  2,
+                                  0,
+                                  {{u"a"_qs, 1, 2}, {u"b"_qs, 3, 4}}},
+                      ContentCase{"empty_number_is_0_and_16_bit_limits_hold",
+                                  u"a,,3\r\nb,-32768,32767\r\n"_qs,
+                                  0,
+                                  2,
+                                  0,
+                                  {{u"a"_qs, 0, 3}, {u"b"_qs, -32768, 32767}}},
+                      ContentCase{"last_line_without_line_end_and_bare_line_ends",
+                                  u"a,1,1\nb,2,2\rc,3,3"_qs,
+                                  0,
+                                  3,
+                                  0,
+                                  {{u"a"_qs, 1, 1}, {u"b"_qs, 2, 2}, {u"c"_qs, 3, 3}}},
+                      ContentCase{"blank_lines_count_as_lines",
+                                  u"\r\na,1,0\r\n\r\n"_qs,
+                                  0,
+                                  3,
+                                  0,
+                                  {{u"a"_qs, 1, 0}, {}, {}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, TapeFileContent,
+    ::testing::Values(
+        ContentCase{"more_records_than_lines",
+                    u"a,1,2,b,3,4\r\n"_qs,
+                    err::SubscriptOutOfRange,
+                    1,
+                    2,
+                    {{u"a"_qs, 1, 2}}},
+        ContentCase{"number_above_16_bits",
+                    u"a,0,0\r\nb,32768,1\r\n"_qs,
+                    err::Overflow,
+                    2,
+                    2,
+                    {{u"a"_qs, 0, 0}, {u"b"_qs, 0, 0}}},
+        ContentCase{
+            "number_below_16_bits", u"a,1,-32769\r\n"_qs, err::Overflow, 1, 1, {{u"a"_qs, 1, 0}}},
+        ContentCase{"very_long_number",
+                    u"a,123456789012345678901234567890,0\r\n"_qs,
+                    err::Overflow,
+                    1,
+                    1,
+                    {{u"a"_qs, 0, 0}}},
+        ContentCase{
+            "text_in_a_number_field", u"a,1,x\r\n"_qs, err::TypeMismatch, 1, 1, {{u"a"_qs, 1, 0}}},
+        ContentCase{"record_cut_short_at_the_end",
+                    u"a,1,2\r\nb,1"_qs,
+                    err::InputPastEnd,
+                    2,
+                    2,
+                    {{u"a"_qs, 1, 2}, {u"b"_qs, 1, 0}}},
+        // An empty file stops before the entries are made anew: only the count changes.
+        ContentCase{"empty_file", QString(), err::InputPastEnd, 0, 3, previousRoute().TapeData}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TapeFile, MissingFileOrFolderKeepsThePreviousRoute) {
+    struct Case {
+        QString folder;
+        int errorNumber;
+    };
+    const std::vector<Case> cases = {
+        {folder(), err::FileNotFound},
+        {folder() + "no-such-folder/", err::PathNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        TapeState state = previousRoute();
+        const TapeReadResult result = readTapeFile(c.folder, "77", state);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.errorNumber, c.errorNumber);
+        EXPECT_EQ(result.path, c.folder + "77tp.csv");
+        EXPECT_EQ(state.TapeCount, 5);
+        EXPECT_EQ(state.TapePos, 3);
+        EXPECT_EQ(state.TapeData, previousRoute().TapeData);
+    }
+}
+
+TEST_F(TapeFile, FindsTheFileWhateverTheCaseOfItsName) {
+    write("12Tp.csv", "a,1,0\r\n");
+    write("34TP.CSV", "b,0,1\r\n");
+    write("56tp.csv", "exact,0,0\r\n");
+    write("56TP.csv", "other,0,0\r\n");
+
+    struct Case {
+        const char* route;
+        const char* file;
+        const char* text;
+    };
+    for (const Case& c : {Case{"12", "12Tp.csv", "a"}, Case{"34", "34TP.CSV", "b"},
+                          Case{"56", "56tp.csv", "exact"}}) {
+        SCOPED_TRACE(c.route);
+        TapeState state;
+        const TapeReadResult result = readTapeFile(folder(), c.route, state);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.path, folder() + c.file);
+        ASSERT_EQ(state.TapeCount, 1);
+        EXPECT_EQ(state.TapeData[0].Text, QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(TapeFile, TheFolderIsTakenAsGiven) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("tape"));
+    write("tape/9tp.csv", "a,0,0\r\n");
+
+    TapeState state;
+    EXPECT_TRUE(readTapeFile(folder() + "tape/", "9", state).ok);
+    const TapeReadResult wrongCase = readTapeFile(folder() + "TAPE/", "9", state);
+    EXPECT_EQ(wrongCase.errorNumber, err::PathNotFound);
+    // Without its separator the folder's last part becomes part of the name.
+    const TapeReadResult noSeparator = readTapeFile(folder() + "tape", "9", state);
+    EXPECT_EQ(noSeparator.errorNumber, err::FileNotFound);
+    EXPECT_EQ(noSeparator.path, folder() + "tape9tp.csv");
+}
+
+TEST_F(TapeFile, AFolderUnderTheNameIsNotAFile) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("8tp.csv"));
+    TapeState state = previousRoute();
+    const TapeReadResult result = readTapeFile(folder(), "8", state);
+    EXPECT_EQ(result.errorNumber, err::PathFileAccess);
+    EXPECT_EQ(state.TapeData, previousRoute().TapeData);
+}
+
+}  // namespace
