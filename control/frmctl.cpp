@@ -130,7 +130,7 @@ void frmCtl::closeEvent(QCloseEvent* event) {
     }
 }
 
-void frmCtl::GetCtrlDataInfo(PanelState& info) const {
+void frmCtl::GetCtrlDataInfo(CtrlDataInfo& info) const {
     info.CtlLeft = panel_geometry::pixelsToTwips(pos().x());
     info.CtlTop = panel_geometry::pixelsToTwips(pos().y());
     info.ScrollSpeed = HScroll1[0]->value();
@@ -140,7 +140,7 @@ void frmCtl::GetCtrlDataInfo(PanelState& info) const {
     info.LateNightFare = Check2->isChecked() ? 1 : 0;
 }
 
-void frmCtl::SetCtrlDataInfo(const PanelState& info) {
+void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
     move(panel_geometry::twipsToPixels(info.CtlLeft), panel_geometry::twipsToPixels(info.CtlTop));
     setScrollValue(HScroll1[0], toInt16(info.ScrollSpeed));
     setScrollValue(HScroll1[1], toInt16(info.ScrollWait));
@@ -170,6 +170,10 @@ int16_t frmCtl::backlightState() const {
     }
     return Option4[1]->isChecked() ? 1 : 2;
 }
+
+bool frmCtl::lateNight() const { return Check2->isChecked(); }
+
+void frmCtl::clearPreview() { picSeirikenPrev->clear(); }
 
 void frmCtl::enableStepping() {
     Command2[0]->setEnabled(true);

@@ -6,7 +6,9 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "control/panel_state.h"
+#include "control/route_ports.h"
+#include "settings/settings_records.h"
+#include "sound/tape_group_view.h"
 
 class QAction;
 class QCheckBox;
@@ -26,7 +28,7 @@ class SeirikenPicture;
 // of each other (digit lists, keypad), stepping, display clear, announcements, backlight,
 // stop-name scroll controls, the late-night switch, settings, version, and the fold-out
 // numbered-ticket preview. Its own small rules live here; every other effect goes to the host.
-class frmCtl : public QWidget {
+class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     Q_OBJECT
   public:
     enum class KeypadTarget { Route, Section };
@@ -35,31 +37,36 @@ class frmCtl : public QWidget {
 
     // Stored state: the window position in twips, the scroll values, the page, the fold-out
     // and the late-night switch.
-    void GetCtrlDataInfo(PanelState& info) const;
+    void GetCtrlDataInfo(CtrlDataInfo& info) const;
     // Applies stored state in the fixed order: position, scroll bars, fold-out, late-night
     // switch, page. A value equal to the control's current one runs no handler. A value the
     // control cannot take raises RuntimeError; what was applied before it stays.
-    void SetCtrlDataInfo(const PanelState& info);
+    void SetCtrlDataInfo(const CtrlDataInfo& info);
 
     // Route and section as entered on a page (0 lists, 1 keypad); a list without a selection
     // adds nothing.
-    QString routeInput(int page) const;
-    QString sectionInput(int page) const;
+    QString routeInput(int page) const override;
+    QString sectionInput(int page) const override;
     // The backlight state the buttons show: 0 when OFF is selected, else 1 when ON1, else 2.
     int16_t backlightState() const;
     int16_t inputFrame() const { return InputFrame; }
     KeypadTarget keypadTarget() const { return keypadTarget_; }
 
+    // 深夜料金.
+    bool lateNight() const override;
+    // The numbered-ticket preview becomes white.
+    void clearPreview() override;
+
     // After a successful route setting.
-    void enableStepping();
+    void enableStepping() override;
     // Display clear: locks route input, stepping, the announcements and the scroll frame, and
     // gives them back, the announcement group only when speech is available.
-    void lockInput();
-    void unlockInput(bool tapeGroupEnabled);
+    void lockInput() override;
+    void unlockInput(bool tapeGroupEnabled) override;
     // The announcement group and its buttons, as the announcement module sets them.
-    void setTapeGroupEnabled(bool enabled);
-    void setTapeGroupCaption(const QString& caption);
-    void enableTapeButtons();
+    void setTapeGroupEnabled(bool enabled) override;
+    void setTapeGroupCaption(const QString& caption) override;
+    void enableTapeButtons() override;
     // Part of the exit: lets go of the keypad key shapes held since loading.
     void releaseButtonRegions();
 

@@ -54,6 +54,9 @@ std::shared_ptr<AudioMixer> AudioMixer::acquire() {
     if (!soundFont.isEmpty()) {
         Mix_SetSoundFonts(soundFont.constData());
     }
+    // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the program
+    // could then not be ended from outside.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }

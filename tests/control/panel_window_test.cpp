@@ -32,13 +32,13 @@
 #include "platform/runtime_error.h"
 #include "recording_panel_host.h"
 
-Q_DECLARE_METATYPE(PanelState)
+Q_DECLARE_METATYPE(CtrlDataInfo)
 
 namespace {
 
 // A panel's state as it is after start-up with no stored settings.
-PanelState startState(const frmCtl& panel) {
-    PanelState state;
+CtrlDataInfo startState(const frmCtl& panel) {
+    CtrlDataInfo state;
     panel.GetCtrlDataInfo(state);
     return state;
 }
@@ -111,7 +111,7 @@ class PanelWindowTest : public QObject {
         QCOMPARE(panel->Label1[0]->text(), QString("1"));
         QCOMPARE(panel->Label1[1]->text(), QString("0"));
         QCOMPARE(panel->backlightState(), int16_t(0));
-        const PanelState state = startState(*panel);
+        const CtrlDataInfo state = startState(*panel);
         QCOMPARE(state.ScrollSpeed, 1);
         QCOMPARE(state.ScrollWait, 0);
         QCOMPARE(state.InputFrame, int16_t(0));
@@ -279,7 +279,7 @@ class PanelWindowTest : public QObject {
         QFETCH(QString, waitLabel);
         QFETCH(int, width);
         QFETCH(QString, foldCaption);
-        PanelState state = startState(*panel);
+        CtrlDataInfo state = startState(*panel);
         state.ScrollSpeed = speed;
         state.ScrollWait = wait;
         state.SeiriPrevOpen = static_cast<int16_t>(open);
@@ -293,7 +293,7 @@ class PanelWindowTest : public QObject {
     }
 
     void storedStateComesBackAsStored() {
-        PanelState stored;
+        CtrlDataInfo stored;
         stored.CtlLeft = 1500;
         stored.CtlTop = 3000;
         stored.ScrollSpeed = 250;
@@ -309,7 +309,7 @@ class PanelWindowTest : public QObject {
         QVERIFY(surface->children().indexOf(panel->Frame1[1]) <
                 surface->children().indexOf(panel->Frame1[0]));
 
-        PanelState saved;
+        CtrlDataInfo saved;
         panel->GetCtrlDataInfo(saved);
         QCOMPARE(saved.CtlLeft, 1500);
         QCOMPARE(saved.CtlTop, 3000);
@@ -321,10 +321,10 @@ class PanelWindowTest : public QObject {
     }
 
     void storedValuesTheControlsCannotTakeAreErrors_data() {
-        QTest::addColumn<PanelState>("stored");
+        QTest::addColumn<CtrlDataInfo>("stored");
         QTest::addColumn<int>("error");
         QTest::addColumn<int>("speedAfter");  // what was applied before the error stays
-        PanelState s;
+        CtrlDataInfo s;
         s.ScrollSpeed = 40000;
         QTest::newRow("speed beyond 16 bits") << s << int(err::Overflow) << 1;
         s = {};
@@ -347,7 +347,7 @@ class PanelWindowTest : public QObject {
         QTest::newRow("no such page") << s << 340 << 40;
     }
     void storedValuesTheControlsCannotTakeAreErrors() {
-        QFETCH(PanelState, stored);
+        QFETCH(CtrlDataInfo, stored);
         QFETCH(int, error);
         QFETCH(int, speedAfter);
         try {
@@ -433,7 +433,7 @@ class PanelWindowTest : public QObject {
     // Renders the panel in its three looks; with HAKOBE_PNG_DIR set, saves them there.
     void renderedPanelIsDarkAndShowsItsControls() {
         panel->SetCtrlDataInfo([] {
-            PanelState s;
+            CtrlDataInfo s;
             s.ScrollSpeed = 120;
             s.ScrollWait = 1500;
             return s;

@@ -1,0 +1,179 @@
+#include "app/hakobe_system.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "board/backlight.h"
+#include "board/backlight_switch.h"
+#include "board/form1.h"
+#include "board/mdl_k47_000.h"
+#include "board/s_degit.h"
+#include "control/frmctl.h"
+#include "platform/message_host.h"
+#include "platform/runtime_error.h"
+#include "settings/settings_file.h"
+#include "sound/sound_player.h"
+#include "stopname/chimei_ctl_a.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("ハコベ");
+
+BacklightOptions backlightOptions(const PanelInfo& panel) {
+    BacklightOptions options;
+    options.PanelEach = panel.PanelEach != 0;
+    options.PanelOffUser = panel.PanelOffUser != 0;
+    options.PanelOn1User = panel.PanelOn1User != 0;
+    options.PanelOn2User = panel.PanelOn2User != 0;
+    options.PanelOffFile = panel.PanelOffFile;
+    options.PanelOn1File = panel.PanelOn1File;
+    options.PanelOn2File = panel.PanelOn2File;
+    options.SeiriNumColorOff = panel.SeiriNumColorOff;
+    options.SeiriNumColorOn1 = panel.SeiriNumColorOn1;
+    options.SeiriNumColorOn2 = panel.SeiriNumColorOn2;
+    return options;
+}
+
+}  // namespace
+
+HakobeSystem::HakobeSystem(Outside outside)
+    : outside_(std::move(outside)),
+      options_(defaultStoredSettings(QDate::currentDate()).OptionInfo),
+      board_(std::make_unique<Form1>()) {
+    chimei_ = new ChimeiCtl_A(board_.get());
+    board_->setChimeiControl(chimei_);
+    panel_ = std::make_unique<frmCtl>(*this);
+    board_->setControlPanel(panel_.get());
+    boardPort_ = std::make_unique<BoardAdapter>(*board_, *chimei_);
+    tape_ = std::make_unique<mdlS_Tape>(outside_.sound, options_.SoundInfo, *panel_);
+    route_ = std::make_unique<RouteControl>(
+        RouteControl::Services{fares_, options_, *boardPort_, *panel_, outside_.sound, *tape_,
+                               outside_.messages, outside_.pump});
+}
+
+HakobeSystem::~HakobeSystem() = default;
+
+void HakobeSystem::Form_Load() {
+    mdlK47_000::DegitAllClear(*board_);
+    const ModelDefaultOptions defaults = mdlK47_000::ModelDefaultSet(*board_);
+    options_.PanelInfo.UseSeiriNumAuto = defaults.UseSeiriNumAuto;
+    options_.PanelInfo.SeiriNumColorOff = defaults.SeiriNumColorOff;
+    options_.PanelInfo.SeiriNumColorOn1 = defaults.SeiriNumColorOn1;
+    options_.PanelInfo.SeiriNumColorOn2 = defaults.SeiriNumColorOn2;
+
+    panel_->show();
+    panel_->raise();
+    placeWindows();
+    board_->applyWindowShape();
+    board_->show();
+    board_->update();
+    LoadIni();
+}
+
+// The board goes to the top-left corner of the screen the program starts on and the panel to
+// its bottom-right corner, inside the part of the screen that desktop bars leave free.
+void HakobeSystem::placeWindows() {
+    QScreen* screen = board_->screen() ? board_->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    board_->move(area.topLeft());
+    const QSize panelSize = panel_->frameGeometry().size();
+    panel_->move(area.right() + 1 - panelSize.width(), area.bottom() + 1 - panelSize.height());
+}
+
+// Reads the settings file and hands its values to the cells, the stop-name display, the live
+// options, the panel and the board. A missing file is the first run: nothing happens.
+void HakobeSystem::LoadIni() {
+    if (outside_.settingsPath.isEmpty()) return;
+    StoredSettings stored = defaultStoredSettings(QDate::currentDate());
+    stored.OptionInfo = options_;
+    try {
+        loadSettingsFile(outside_.settingsPath, stored);
+
+        const DegitOptInfo& colours = stored.OptionInfo.DegitOptInfo;
+        for (int i = 1; i <= 40; ++i) {
+            S_Degit* cell = board_->Degit[i];
+            const DegitCellInfo& info = stored.DegitCells[static_cast<size_t>(i - 1)];
+            cell->setZeroMode(info.ZeroMode);
+            cell->setShift(info.Shift);
+            cell->setFillZero(info.FillZero);
+            cell->setBackColor(colours.DegitBackColor);
+            cell->setBaseForeColor(colours.DegitBaseForeColor);
+            cell->setDegitForeColor(colours.DegitLitForeColor);
+            cell->setValue(QStringLiteral(" "));
+        }
+        for (S_Degit* clock : board_->TimeDegit) {
+            clock->setBackColor(colours.DegitBackColor);
+            clock->setBaseForeColor(colours.DegitBaseForeColor);
+            clock->setDegitForeColor(colours.DegitLitForeColor);
+        }
+        chimei_->SetBackColor(stored.OptionInfo.ChimeiOptInfo.ChimeiBackColor);
+        chimei_->SetForeColor(stored.OptionInfo.ChimeiOptInfo.ChimeiForeColor);
+
+        options_ = stored.OptionInfo;
+        panel_->SetCtrlDataInfo(stored.CtrlDataInfo);
+        board_->SetFormInfo(stored.FormInfo.FormLeft, stored.FormInfo.FormTop);
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::BadFileNameOrNumber || e.number() == err::FileNotFound) return;
+        outside_.messages.show(errorBoxText(e, u"mdlIniIo.LoadIni()"), kTitle, MessageIcon::None,
+                               MessageButtons::Ok);
+    }
+}
+
+void HakobeSystem::setBoardCaption(const QString& caption) { board_->setWindowTitle(caption); }
+
+void HakobeSystem::tapeInit() { tape_->TapeInit(outside_.createVoice); }
+
+QString HakobeSystem::soundPath(SoundOption option) const {
+    return option == SoundOption::RouteSet ? options_.SoundInfo.SndRouteSet
+                                           : options_.SoundInfo.SndReset;
+}
+
+void HakobeSystem::playSound(const QString& path, const QString& channel, bool synchronous,
+                             int32_t waitMs) {
+    outside_.sound.SndPlay(path, channel, synchronous ? -1 : 0,
+                           static_cast<int16_t>(std::clamp<int32_t>(waitMs, 0, INT16_MAX)));
+}
+
+void HakobeSystem::setScroll(int16_t speed, int32_t wait) {
+    chimei_->SetSpeed(speed);
+    chimei_->SetScrollStartWait(wait);
+}
+
+void HakobeSystem::routeSet(int page) { route_->RouteSet(page); }
+
+void HakobeSystem::stepData(int direction) { route_->StepData(direction); }
+
+void HakobeSystem::displayClear(bool pressed) { route_->Check1_Click(pressed); }
+
+void HakobeSystem::tapeBack() { route_->cmdTapeBack_Click(); }
+
+void HakobeSystem::tapeNext() { route_->cmdTapeNext_Click(); }
+
+void HakobeSystem::tapeStop() { tape_->TapeStop(); }
+
+void HakobeSystem::tapeAdjust() { tape_->TapeAdjust(panel_.get()); }
+
+void HakobeSystem::backlight(int16_t index) {
+    Option4_Click(*board_, index, backlightOptions(options_.PanelInfo), outside_.messages);
+}
+
+// The options dialog has no window yet: the options are those of the settings file.
+void HakobeSystem::openOptions() {}
+
+void HakobeSystem::setBoardEnabled(bool enabled) { board_->setEnabled(enabled); }
+
+bool HakobeSystem::requestExit() {
+    const MessageAnswer answer = outside_.messages.show(
+        QStringLiteral("ハコベを終了しますか？"), QStringLiteral("ハコベの終了確認"),
+        MessageIcon::Question, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return false;
+
+    boardPort_->setChimei(QString());
+    board_->DeleteRgn();
+    panel_->releaseButtonRegions();
+    outside_.sound.SndCloseAll();
+    tape_->TapeRelease();
+    board_->hide();
+    if (outside_.quit) outside_.quit();
+    return true;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/board_adapter.h"
+#include "control/fare_table.h"
+#include "control/panel_host.h"
+#include "control/route_control.h"
+#include "settings/settings_records.h"
+#include "sound/mdl_s_tape.h"
+
+class ChimeiCtl_A;
+class Form1;
+class MessageHost;
+class SoundPlayer;
+class UiPump;
+class frmCtl;
+
+// The whole simulator: the fare board, the control panel and the logic between them, with
+// the sound player, the speech engine, the message boxes and the waits handed in, so that a
+// test can put recording fakes in their place.
+class HakobeSystem final : public PanelHost {
+  public:
+    struct Outside {
+        SoundPlayer& sound;
+        mdlS_Tape::VoiceFactory createVoice;
+        MessageHost& messages;
+        UiPump& pump;
+        // Where the settings file is read from at start; empty reads none.
+        QString settingsPath;
+        // Ends the program after the confirmed exit.
+        std::function<void()> quit;
+    };
+
+    explicit HakobeSystem(Outside outside);
+    ~HakobeSystem() override;
+
+    // The start-up sequence: clears the cells, applies the model defaults, shows and places
+    // the panel and the board, shapes the board and reads the settings file.
+    void Form_Load();
+
+    Form1& board() { return *board_; }
+    frmCtl& panel() { return *panel_; }
+    ChimeiCtl_A& chimei() { return *chimei_; }
+    FareTable& fares() { return fares_; }
+    // The live option values (the options dialog's store, until it has its own window).
+    OptionInfo& options() { return options_; }
+    RouteControl& route() { return *route_; }
+    mdlS_Tape& tape() { return *tape_; }
+    // The stop name last sent to the stop-name display.
+    const QString& shownChimei() const { return boardPort_->chimei(); }
+
+    // PanelHost
+    void setBoardCaption(const QString& caption) override;
+    void tapeInit() override;
+    QString soundPath(SoundOption option) const override;
+    void playSound(const QString& path, const QString& channel, bool synchronous,
+                   int32_t waitMs) override;
+    void setScroll(int16_t speed, int32_t wait) override;
+    void routeSet(int page) override;
+    void stepData(int direction) override;
+    void displayClear(bool pressed) override;
+    void tapeBack() override;
+    void tapeNext() override;
+    void tapeStop() override;
+    void tapeAdjust() override;
+    void backlight(int16_t index) override;
+    void openOptions() override;
+    void setBoardEnabled(bool enabled) override;
+    bool requestExit() override;
+
+  private:
+    void placeWindows();
+    void LoadIni();
+
+    Outside outside_;
+    FareTable fares_;
+    OptionInfo options_;
+    std::unique_ptr<Form1> board_;
+    ChimeiCtl_A* chimei_ = nullptr;  // owned by the board
+    std::unique_ptr<frmCtl> panel_;
+    std::unique_ptr<BoardAdapter> boardPort_;
+    std::unique_ptr<mdlS_Tape> tape_;
+    std::unique_ptr<RouteControl> route_;
+};

@@ -1,0 +1,31 @@
+#include <QApplication>
+
+#include "app/hakobe_system.h"
+#include "app/ui_pump.h"
+#include "platform/message_host.h"
+#include "settings/settings_file.h"
+#include "sound/espeak_speech_engine.h"
+#include "sound/sdl_sound_player.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("ハコベ"));
+    // The control panel decides when the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SdlSoundPlayer sound;
+    QtMessageHost messages;
+    QtUiPump pump;
+    HakobeSystem system({
+        .sound = sound,
+        .createVoice = []() -> std::unique_ptr<SpeechEngine> {
+            return std::move(EspeakSpeechEngine::create().engine);
+        },
+        .messages = messages,
+        .pump = pump,
+        .settingsPath = applicationSettingsFilePath(),
+        .quit = [] { QCoreApplication::quit(); },
+    });
+    system.Form_Load();
+    return QApplication::exec();
+}

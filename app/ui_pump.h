@@ -1,0 +1,10 @@
+#pragma once
+
+#include "control/route_ports.h"
+
+// The real waits of the user-interface thread.
+class QtUiPump final : public UiPump {
+  public:
+    void letEventsRun() override;
+    void block(int ms) override;
+};

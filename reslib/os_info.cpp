@@ -1,0 +1,5 @@
+#include "reslib/os_info.h"
+
+#include <QSysInfo>
+
+QString GetOsInfo() { return QSysInfo::prettyProductName(); }

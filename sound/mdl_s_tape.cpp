@@ -1,0 +1,118 @@
+#include "sound/mdl_s_tape.h"
+
+#include "reslib/os_info.h"
+#include "sound/sound_player.h"
+#include "sound/tape_group_view.h"
+#include "sound/tape_speech.h"
+
+namespace {
+
+constexpr Bool16 Selected = -1;
+
+}  // namespace
+
+mdlS_Tape::mdlS_Tape(SoundPlayer& player, const SoundInfo& options, TapeGroupView& group)
+    : player_(player), options_(options), group_(group) {}
+
+void mdlS_Tape::TapeInit(const VoiceFactory& createVoice) {
+    if (GetOsInfo() != QStringLiteral("Windows Vista")) {
+        TapeVoice = createVoice();
+    }
+    TapeEnabled_ = TapeVoice != nullptr;
+    group_.setTapeGroupCaption(TapeEnabled_ ? QStringLiteral("音合使用可")
+                                            : QStringLiteral("音合使用不可"));
+    group_.setTapeGroupEnabled(TapeEnabled_);
+}
+
+void mdlS_Tape::TapeLoad(const QString& folder, const QString& route) {
+    if (!readTapeFile(folder, route, state_).ok) {
+        group_.setTapeGroupEnabled(false);
+        return;
+    }
+    if (TapeEnabled_) {
+        group_.setTapeGroupEnabled(true);
+        group_.enableTapeButtons();
+    }
+    state_.TapePos = 0;
+}
+
+void mdlS_Tape::TapeNext() {
+    state_.TapePos += 1;
+    if (state_.TapePos > state_.TapeCount) {
+        state_.TapePos = state_.TapeCount;
+        return;
+    }
+    const std::optional<QString> sound =
+        options_.SndTapeAlways == Selected ? options_.SndTapeFile : flagSound(state_.TapePos);
+    if (sound) {
+        player_.SndPlay(*sound, QStringLiteral("S3"), options_.SndTapeSync, 0);
+    }
+    TapeSpeak(state_.TapePos);
+}
+
+void mdlS_Tape::TapeBack() {
+    state_.TapePos -= 1;
+    if (state_.TapePos < 1) {
+        state_.TapePos = 1;
+        return;
+    }
+    if (const std::optional<QString> sound = flagSound(state_.TapePos)) {
+        player_.SndPlay(*sound, QStringLiteral("S2"), options_.SndTapeSync, 0);
+    }
+    TapeSpeak(state_.TapePos);
+}
+
+void mdlS_Tape::TapeStop() {
+    if (TapeVoice) {
+        ::TapeStop(*TapeVoice);
+    }
+}
+
+void mdlS_Tape::TapeAdjust(QWidget* controlPanel) {
+    if (TapeVoice) {
+        ::TapeAdjust(*TapeVoice, controlPanel);
+    }
+}
+
+void mdlS_Tape::TapeRelease() { ::TapeRelease(TapeVoice); }
+
+int16_t mdlS_Tape::GetTapeSndFlag(int32_t position) const {
+    const TapeInfo* info = entry(position);
+    return info ? info->SndFlag : 0;
+}
+
+int16_t mdlS_Tape::GetTapeStepFlag(int32_t position) const {
+    const TapeInfo* info = entry(position);
+    return info ? info->StepFlag : 0;
+}
+
+// After a failed load TapeCount can be smaller than the list still held from the route
+// before, so both bound the position: a sentence of another route is never spoken.
+const TapeInfo* mdlS_Tape::entry(int32_t position) const {
+    if (position < 1 || position > state_.TapeCount ||
+        position > static_cast<int32_t>(state_.TapeData.size())) {
+        return nullptr;
+    }
+    return &state_.TapeData[static_cast<size_t>(position - 1)];
+}
+
+// The sound of the flag 1 to 3; nothing when the flag chooses none.
+std::optional<QString> mdlS_Tape::flagSound(int32_t position) const {
+    switch (GetTapeSndFlag(position)) {
+        case 1:
+            return options_.SndTapeFile1;
+        case 2:
+            return options_.SndTapeFile2;
+        case 3:
+            return options_.SndTapeFile3;
+        default:
+            return std::nullopt;
+    }
+}
+
+void mdlS_Tape::TapeSpeak(int32_t position) {
+    const TapeInfo* info = entry(position);
+    if (TapeVoice && info) {
+        ::TapeSpeak(*TapeVoice, info->Text);
+    }
+}

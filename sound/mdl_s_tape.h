@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QString>
+
+#include "settings/settings_records.h"
+#include "sound/speech_engine.h"
+#include "sound/tape_file.h"
+
+class QWidget;
+class SoundPlayer;
+class TapeGroupView;
+
+// The spoken stop announcements of the route in use, walked through like the announcement
+// tape of a bus: 送り speaks the next sentence, 戻し the one before, each after its
+// pre-announcement sound.
+class mdlS_Tape {
+  public:
+    using VoiceFactory = std::function<std::unique_ptr<SpeechEngine>()>;
+
+    // The sound options are read at each announcement, so the reference must stay valid.
+    mdlS_Tape(SoundPlayer& player, const SoundInfo& options, TapeGroupView& group);
+
+    // Creates the speech engine; without one the group stays disabled as "音合使用不可" for
+    // the whole run.
+    void TapeInit(const VoiceFactory& createVoice);
+    // Reads <folder><route>tp.csv. Any failure disables the group, silently.
+    void TapeLoad(const QString& folder, const QString& route);
+    void TapeNext();
+    void TapeBack();
+    void TapeStop();
+    void TapeAdjust(QWidget* controlPanel);
+    void TapeRelease();
+
+    int32_t GetTapePos() const { return state_.TapePos; }
+    int32_t GetTapeCount() const { return state_.TapeCount; }
+    // 0 for a position outside 1..TapeCount.
+    int16_t GetTapeSndFlag(int32_t position) const;
+    int16_t GetTapeStepFlag(int32_t position) const;
+    bool TapeEnabled() const { return TapeEnabled_; }
+
+  private:
+    const TapeInfo* entry(int32_t position) const;
+    std::optional<QString> flagSound(int32_t position) const;
+    void TapeSpeak(int32_t position);
+
+    SoundPlayer& player_;
+    const SoundInfo& options_;
+    TapeGroupView& group_;
+    TapeState state_;
+    bool TapeEnabled_ = false;
+    std::unique_ptr<SpeechEngine> TapeVoice;
+};

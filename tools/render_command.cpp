@@ -1,0 +1,170 @@
+// hakobe-tool render: the real board and panel, offscreen, driven as an operator would drive
+// them: a route and section typed on the keypad, リセット, then データ送り and データ戻し.
+#include <cstdio>
+#include <optional>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStringList>
+
+#include "app/hakobe_system.h"
+#include "app/ui_pump.h"
+#include "board/form1.h"
+#include "board/s_degit.h"
+#include "control/frmctl.h"
+#include "control/keypad_button.h"
+#include "platform/message_host.h"
+#include "sound/espeak_speech_engine.h"
+#include "sound/sdl_sound_player.h"
+#include "tools/command.h"
+#include "tools/json.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "render --fare-dir D [--tape-dir T] --route R --section S [--steps N] [--back M] "
+    "[--late-night] [--board OUT.png] [--panel OUT.png]";
+
+struct RenderOptions {
+    QString fareDir;
+    QString tapeDir;
+    QString route;
+    QString section;
+    int steps = 0;
+    int back = 0;
+    bool lateNight = false;
+    QString boardPng;
+    QString panelPng;
+};
+
+bool isDigits(const QString& text) {
+    for (QChar ch : text) {
+        if (ch < u'0' || ch > u'9') return false;
+    }
+    return true;
+}
+
+// Fills options from the words, or gives the problem to report.
+QString parseOptions(const QStringList& args, RenderOptions& options) {
+    bool haveFareDir = false, haveRoute = false, haveSection = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& word = args[i];
+        if (word == QLatin1String("--late-night")) {
+            options.lateNight = true;
+            continue;
+        }
+        if (!word.startsWith(QLatin1String("--"))) return QStringLiteral("unexpected ") + word;
+        if (i + 1 >= args.size()) return word + QStringLiteral(" needs a value");
+        const QString value = args[++i];
+        if (word == QLatin1String("--fare-dir")) {
+            options.fareDir = value;
+            haveFareDir = true;
+        } else if (word == QLatin1String("--tape-dir")) {
+            options.tapeDir = value;
+        } else if (word == QLatin1String("--route") || word == QLatin1String("--section")) {
+            if (!isDigits(value)) return word + QStringLiteral(" takes the digits 0 to 9");
+            (word == QLatin1String("--route") ? options.route : options.section) = value;
+            (word == QLatin1String("--route") ? haveRoute : haveSection) = true;
+        } else if (word == QLatin1String("--steps") || word == QLatin1String("--back")) {
+            bool ok = false;
+            const int count = value.toInt(&ok);
+            if (!ok || count < 0 || count > 1000) {
+                return word + QStringLiteral(" takes a count from 0 to 1000");
+            }
+            (word == QLatin1String("--steps") ? options.steps : options.back) = count;
+        } else if (word == QLatin1String("--board")) {
+            options.boardPng = value;
+        } else if (word == QLatin1String("--panel")) {
+            options.panelPng = value;
+        } else {
+            return QStringLiteral("unknown option ") + word;
+        }
+    }
+    if (!haveFareDir || !haveRoute || !haveSection) {
+        return QStringLiteral("--fare-dir, --route and --section are needed");
+    }
+    return {};
+}
+
+void typeOnKeypad(frmCtl& panel, int targetKey, const QString& digits) {
+    panel.CommandButton1[targetKey]->click();
+    for (QChar ch : digits) {
+        panel.CommandButton1[ch.unicode() - '0']->click();
+    }
+}
+
+// Lets the windows paint what the last press changed, the stop name included.
+void settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+int runRender(const QStringList& args) {
+    RenderOptions options;
+    if (const QString problem = parseOptions(args, options); !problem.isEmpty()) {
+        return usageError(kUsage, problem);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    int argc = 1;
+    char name[] = "hakobe-tool";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    SdlSoundPlayer sound;
+    RecordingMessageHost messages;  // answers every box with its first button
+    QtUiPump pump;
+    HakobeSystem system({
+        .sound = sound,
+        .createVoice = []() -> std::unique_ptr<SpeechEngine> {
+            return std::move(EspeakSpeechEngine::create().engine);
+        },
+        .messages = messages,
+        .pump = pump,
+        .settingsPath = {},
+        .quit = {},
+    });
+    system.Form_Load();
+    system.options().DataDirInfo.FareDataDir = options.fareDir;
+    system.options().DataDirInfo.TapeDataDir = options.tapeDir;
+
+    frmCtl& panel = system.panel();
+    panel.Check2->setChecked(options.lateNight);
+    typeOnKeypad(panel, 10, options.route);
+    typeOnKeypad(panel, 11, options.section);
+    panel.Command1[1]->click();
+    for (int i = 0; i < options.steps; ++i) panel.Command2[1]->click();
+    for (int i = 0; i < options.back; ++i) panel.Command2[0]->click();
+    settle(300);
+
+    bool saved = true;
+    if (!options.boardPng.isEmpty()) saved &= system.board().grab().save(options.boardPng, "PNG");
+    if (!options.panelPng.isEmpty()) saved &= panel.grab().save(options.panelPng, "PNG");
+
+    Json::Array cells;
+    for (int i = 1; i <= 40; ++i) {
+        cells.emplace_back(system.board().Degit[i]->model().shownText());
+    }
+    const QString message = messages.shown.isEmpty() ? QString() : messages.shown.first().text;
+    printJsonLine(Json::object({
+        {"result", messages.shown.isEmpty() ? "shown" : "message"},
+        {"message", message},
+        {"DataPos", static_cast<int>(system.fares().DataPos)},
+        {"cells", Json(std::move(cells))},
+        {"chimei", system.shownChimei()},
+    }));
+    if (!saved) {
+        std::fputs("hakobe-tool: a picture could not be written\n", stderr);
+        return exitcode::Unreadable;
+    }
+    return exitcode::Processed;
+}
+
+const CommandRegistration registration{"render", kUsage, runRender};
+
+}  // namespace
