@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "app/hakobe_system.h"
+#include "board/degit_value.h"
+#include "control/route_ports.h"
+#include "platform/message_host.h"
+#include "tests/sound/recording_sound_player.h"
+#include "tests/sound/recording_speech_engine.h"
+
+class QAbstractButton;
+class QListWidget;
+
+// Lets events run as the real pump does but only writes the blocks down, so that the lamp
+// test's three seconds pass at once. onBlock sees the board as it is during the wait.
+class RecordingUiPump final : public UiPump {
+  public:
+    void letEventsRun() override;
+    void block(int ms) override;
+
+    // "events" and "block <ms>", in order.
+    QStringList log;
+    std::function<void(int ms)> onBlock;
+};
+
+// Passes every request on to the recorder; closing all channels first lets the test look at
+// the system, so that the order of the exit can be checked.
+class ObservedSoundPlayer final : public SoundPlayer {
+  public:
+    explicit ObservedSoundPlayer(RecordingSoundPlayer& recorder) : recorder_(recorder) {}
+    void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
+                 int16_t waitMs) override {
+        recorder_.SndPlay(fileName, channel, sync, waitMs);
+    }
+    void SndCloseAll() override {
+        if (beforeCloseAll) beforeCloseAll();
+        recorder_.SndCloseAll();
+    }
+
+    std::function<void()> beforeCloseAll;
+
+  private:
+    RecordingSoundPlayer& recorder_;
+};
+
+// Fare of stop e for ticket k in the routes the tests write unless they give their own.
+inline int16_t plainFare(int e, int k) { return static_cast<int16_t>(e * 100 + k); }
+// Stop e is named 停<e> and issues ticket e + 10, so that position and ticket differ.
+inline QString stopName(int e) { return QStringLiteral("停%1").arg(e); }
+inline int16_t stopTicket(int e) { return static_cast<int16_t>(e + 10); }
+
+// The whole simulator started over recording fakes, with its fare and announcement folders in
+// a temporary folder and every sound option naming a file of its own.
+class HakobeFixture {
+  public:
+    using Fares = std::function<int16_t(int e, int k)>;
+
+    // Without speech the voice factory creates no engine.
+    explicit HakobeFixture(bool withSpeech = true);
+    ~HakobeFixture();
+
+    HakobeSystem& system() { return *system_; }
+    frmCtl& panel() { return system_->panel(); }
+    Form1& board() { return system_->board(); }
+    OptionInfo& options() { return system_->options(); }
+    FareTable& fares() { return system_->fares(); }
+
+    // <route>.hy3 of `records` stops named by stopName, fares by `fares`; `count` overrides
+    // the record count written in front when given.
+    void writeRoute(int route, int records, const Fares& fares = plainFare,
+                    std::optional<int> count = {});
+    // <route>tp.csv, each line ended by CR LF, in code page 932.
+    void writeTape(int route, const QStringList& lines);
+    QString farePath(const QString& name) const;
+
+    // Keypad page: 系統 and the digits, 区間 and the digits, then its リセット.
+    void setRoute(const QString& route, const QString& section);
+    void typeOnKeypad(int targetKey, const QString& digits);
+    void click(QAbstractButton* button);
+    void selectDigit(QListWidget* list, int digit);
+
+    // Cell i's value and its lit characters.
+    const DegitValue& value(int cell);
+    QString shown(int cell);
+    // All 40 values, to compare a board before and after.
+    QList<DegitValue> values();
+
+    RecordingSoundPlayer sound;
+    ObservedSoundPlayer observedSound{sound};
+    RecordingMessageHost messages;
+    RecordingUiPump pump;
+    // Owned by the announcements while it lives.
+    RecordingSpeechEngine* voice = nullptr;
+    bool voiceReleased = false;
+    int quitCalls = 0;
+    // Whether the engine had been let go of when the program was told to end.
+    bool voiceReleasedAtQuit = false;
+
+  private:
+    QTemporaryDir dir_;
+    std::unique_ptr<HakobeSystem> system_;
+};
+
+// A value as the checks print it: n:<number> for a number, t:<text> for a text.
+QString describe(const DegitValue& value);

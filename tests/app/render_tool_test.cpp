@@ -1,0 +1,94 @@
+// hakobe-tool render: the real windows started offscreen by the tool, on a route made here.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/cp932.h"
+#include "tests/control/fare_bytes.h"
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QByteArray output;
+    QByteArray errors;
+};
+
+ToolRun render(const QStringList& args) {
+    QProcess tool;
+    tool.start(QStringLiteral(HAKOBE_TOOL), QStringList{"render"} + args);
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
+}
+
+QJsonObject onlyLine(const ToolRun& run) {
+    const QByteArrayList lines = run.output.trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 1) << run.output.toStdString();
+    return QJsonDocument::fromJson(lines.value(0)).object();
+}
+
+// Stop e is named 停<e>; its fare for ticket k is 10 * e + k.
+void writeRoute(const QString& path, int records) {
+    QByteArray bytes;
+    fare_bytes::appendInt16(bytes, records);
+    for (int e = 1; e <= records; ++e) {
+        bytes.append(fare_bytes::record(*cp932::encode(QStringLiteral("停%1").arg(e)), e,
+                                        [e](int k) { return static_cast<int16_t>(10 * e + k); }));
+    }
+    fare_bytes::writeFile(path, bytes);
+}
+
+class RenderTool : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        writeRoute(dir.filePath("123.hy3"), 5);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(RenderTool, ShowsTheStopReachedAfterStepping) {
+    const QString board = dir.filePath("board.png");
+    const QString panel = dir.filePath("panel.png");
+    const ToolRun run =
+        render({"--fare-dir", dir.path(), "--route", "00123", "--section", "2", "--steps", "4",
+                "--back", "1", "--late-night", "--board", board, "--panel", panel});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonObject shown = onlyLine(run);
+    EXPECT_EQ(shown["result"].toString(), "shown");
+    EXPECT_EQ(shown["message"].toString(), "");
+    // Rows 3, 4 and 5, where the fourth step stops (5 records), then back to row 4.
+    EXPECT_EQ(shown["DataPos"].toInt(), 3);
+    const QJsonArray cells = shown["cells"].toArray();
+    ASSERT_EQ(cells.size(), 40);
+    // Cell 1 keeps the 0 of the reset, which a cell shows as nothing.
+    EXPECT_EQ(cells[0].toString(), "");
+    for (int k = 2; k <= 40; ++k) {
+        EXPECT_EQ(cells[k - 1].toString(), QString::number(2 * (10 * 4 + k))) << "cell " << k;
+    }
+    EXPECT_EQ(shown["chimei"].toString(), QStringLiteral("停4"));
+    EXPECT_FALSE(QImage(board).isNull());
+    EXPECT_FALSE(QImage(panel).isNull());
+}
+
+TEST_F(RenderTool, ReportsTheMessageOfAMissingRoute) {
+    const ToolRun run = render({"--fare-dir", dir.path(), "--route", "9", "--section", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonObject shown = onlyLine(run);
+    EXPECT_EQ(shown["result"].toString(), "message");
+    EXPECT_EQ(shown["message"].toString(), QStringLiteral("指定した系統のデータがありません..."));
+    EXPECT_EQ(shown["DataPos"].toInt(), 0);
+    const QJsonArray cells = shown["cells"].toArray();
+    ASSERT_EQ(cells.size(), 40);
+    for (const QJsonValue& cell : cells) EXPECT_EQ(cell.toString(), "");
+    EXPECT_EQ(shown["chimei"].toString(), "");
+}
+
+}  // namespace
