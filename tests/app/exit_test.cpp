@@ -8,7 +8,22 @@
 
 #include "board/form1.h"
 #include "control/frmctl.h"
+#include "stopname/chimei_ctl_a.h"
 #include "tests/app/hakobe_fixture.h"
+
+namespace {
+
+// Whether every dot of the stop-name strip has the same colour: nothing written on it.
+bool blank(const QImage& strip) {
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) {
+            if (strip.pixel(x, y) != strip.pixel(0, 0)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 class ExitTest : public QObject {
     Q_OBJECT
@@ -64,8 +79,11 @@ class ExitTest : public QObject {
         f.setRoute("12", "2");
         QString chimeiAtClose = "not closed";
         bool voiceReleasedAtClose = true;
+        bool stripBlankAtClose = false;
+        QVERIFY(!blank(f.system().chimei().StripImage()));
         f.observedSound.beforeCloseAll = [&] {
             chimeiAtClose = f.system().shownChimei();
+            stripBlankAtClose = blank(f.system().chimei().StripImage());
             voiceReleasedAtClose = f.voiceReleased;
         };
         f.messages.answerWith(MessageAnswer::Yes);
@@ -76,6 +94,7 @@ class ExitTest : public QObject {
         QCOMPARE(f.messages.shown[0].text, QString("ハコベを終了しますか？"));
         // The stop name goes blank first, the channels close next, the engine goes last.
         QCOMPARE(chimeiAtClose, QString());
+        QVERIFY(stripBlankAtClose);
         QVERIFY(!voiceReleasedAtClose);
         QCOMPARE(f.sound.closeAllCount, 1);
         QCOMPARE(f.voiceReleased, speech);

@@ -183,8 +183,10 @@ class RouteSetTest : public QObject {
             HakobeFixture f;
             setup(f);
             f.writeRoute(123, 6);
+            f.writeTape(123, {"一番,0,0"});
             f.setRoute("123", "2");
             QVERIFY(f.messages.shown.isEmpty());
+            QVERIFY(f.panel().grpS_Tape->isEnabled());
             const QList<DegitValue> before = f.values();
             const QString date = f.system().route().RouteSetDate();
             f.sound.plays.clear();
@@ -204,6 +206,8 @@ class RouteSetTest : public QObject {
             // What was entered is taken all the same.
             QCOMPARE(f.fares().RouteText, QString("7"));
             QCOMPARE(f.fares().DataPos, int16_t{1});
+            // The announcements were read before the fares: route 7 has none.
+            QVERIFY(!f.panel().grpS_Tape->isEnabled());
 
             f.click(f.panel().Command2[1]);
             QCOMPARE(f.system().shownChimei(), stopName(3));
