@@ -12,6 +12,7 @@
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"
 #include "settings/settings_file.h"
+#include "sound/espeak_speech_engine.h"
 #include "sound/sound_player.h"
 #include "stopname/chimei_ctl_a.h"
 
@@ -52,6 +53,10 @@ HakobeSystem::HakobeSystem(Outside outside)
 }
 
 HakobeSystem::~HakobeSystem() = default;
+
+std::unique_ptr<SpeechEngine> HakobeSystem::createEspeakVoice() {
+    return std::move(EspeakSpeechEngine::create().engine);
+}
 
 void HakobeSystem::Form_Load() {
     mdlK47_000::DegitAllClear(*board_);

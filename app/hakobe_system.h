@@ -22,6 +22,9 @@ class frmCtl;
 // test can put recording fakes in their place.
 class HakobeSystem final : public PanelHost {
   public:
+    // The real speech engine, or none when it cannot be had here.
+    static std::unique_ptr<SpeechEngine> createEspeakVoice();
+
     struct Outside {
         SoundPlayer& sound;
         mdlS_Tape::VoiceFactory createVoice;

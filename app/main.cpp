@@ -4,7 +4,6 @@
 #include "app/ui_pump.h"
 #include "platform/message_host.h"
 #include "settings/settings_file.h"
-#include "sound/espeak_speech_engine.h"
 #include "sound/sdl_sound_player.h"
 
 int main(int argc, char** argv) {
@@ -18,9 +17,7 @@ int main(int argc, char** argv) {
     QtUiPump pump;
     HakobeSystem system({
         .sound = sound,
-        .createVoice = []() -> std::unique_ptr<SpeechEngine> {
-            return std::move(EspeakSpeechEngine::create().engine);
-        },
+        .createVoice = &HakobeSystem::createEspeakVoice,
         .messages = messages,
         .pump = pump,
         .settingsPath = applicationSettingsFilePath(),

@@ -16,7 +16,6 @@
 #include "control/frmctl.h"
 #include "control/keypad_button.h"
 #include "platform/message_host.h"
-#include "sound/espeak_speech_engine.h"
 #include "sound/sdl_sound_player.h"
 #include "tools/command.h"
 #include "tools/json.h"
@@ -121,9 +120,7 @@ int runRender(const QStringList& args) {
     QtUiPump pump;
     HakobeSystem system({
         .sound = sound,
-        .createVoice = []() -> std::unique_ptr<SpeechEngine> {
-            return std::move(EspeakSpeechEngine::create().engine);
-        },
+        .createVoice = &HakobeSystem::createEspeakVoice,
         .messages = messages,
         .pump = pump,
         .settingsPath = {},
