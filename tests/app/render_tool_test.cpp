@@ -12,20 +12,12 @@
 
 #include "platform/cp932.h"
 #include "tests/control/fare_bytes.h"
+#include "tests/tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QByteArray output;
-    QByteArray errors;
-};
-
 ToolRun render(const QStringList& args) {
-    QProcess tool;
-    tool.start(QStringLiteral(HAKOBE_TOOL), QStringList{"render"} + args);
-    EXPECT_TRUE(tool.waitForFinished(60000));
-    return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
+    return runHakobeTool(QStringList{"render"} + args, 60000);
 }
 
 QJsonObject onlyLine(const ToolRun& run) {

@@ -7,22 +7,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/tool_run.h"
+
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QByteArrayList lines;
-    QByteArray errors;
-};
-
-ToolRun hakobeTool(const QStringList& args) {
-    QProcess tool;
-    tool.start(QStringLiteral(HAKOBE_TOOL), args);
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    QByteArrayList lines = tool.readAllStandardOutput().split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return {tool.exitCode(), lines, tool.readAllStandardError()};
-}
+ToolRun hakobeTool(const QStringList& args) { return runHakobeTool(args); }
 
 // The keys of a printed object, in the order printed.
 void expectKeyOrder(const QByteArray& line, const QStringList& keys) {
@@ -41,11 +30,12 @@ TEST(FareDump, PrintsEachLoadOfTheBundledRoutes) {
                                     fare + "missing.hy3", "--section", "3"});
 
     EXPECT_EQ(run.exitCode, 1);  // the missing file could not be read
-    ASSERT_EQ(run.lines.size(), 3);
-    expectKeyOrder(run.lines[0], {"file", "result", "description", "DataCount", "DataPos", "rows"});
-    expectKeyOrder(run.lines[0], {"row", "Chimei", "SeiriNum", "Col"});
+    ASSERT_EQ(run.lines().size(), 3);
+    expectKeyOrder(run.lines()[0],
+                   {"file", "result", "description", "DataCount", "DataPos", "rows"});
+    expectKeyOrder(run.lines()[0], {"row", "Chimei", "SeiriNum", "Col"});
 
-    const QJsonObject loaded = QJsonDocument::fromJson(run.lines[0]).object();
+    const QJsonObject loaded = QJsonDocument::fromJson(run.lines()[0]).object();
     EXPECT_EQ(loaded["result"].toString(), "Loaded");
     EXPECT_EQ(loaded["description"].toString(), "");
     EXPECT_EQ(loaded["DataCount"].toInt(), 18);
@@ -61,11 +51,11 @@ TEST(FareDump, PrintsEachLoadOfTheBundledRoutes) {
     EXPECT_EQ(third["Col"].toArray()[2].toInt(), -1);
 
     // Each further load reports on the same table, which keeps route 123.
-    const QJsonObject noData = QJsonDocument::fromJson(run.lines[1]).object();
+    const QJsonObject noData = QJsonDocument::fromJson(run.lines()[1]).object();
     EXPECT_EQ(noData["result"].toString(), "NoData");
     EXPECT_EQ(noData["DataCount"].toInt(), 18);
     EXPECT_EQ(noData["rows"].toArray().size(), 18);
-    const QJsonObject notFound = QJsonDocument::fromJson(run.lines[2]).object();
+    const QJsonObject notFound = QJsonDocument::fromJson(run.lines()[2]).object();
     EXPECT_EQ(notFound["result"].toString(), "NotFound");
     EXPECT_EQ(notFound["file"].toString(), fare + "missing.hy3");
 }
@@ -81,8 +71,8 @@ TEST(FareDump, ContentsItRefusesAreStillProcessed) {
     const ToolRun run = hakobeTool({"fare", "dump", cut.fileName()});
 
     EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 1);
-    const QJsonObject failed = QJsonDocument::fromJson(run.lines[0]).object();
+    ASSERT_EQ(run.lines().size(), 1);
+    const QJsonObject failed = QJsonDocument::fromJson(run.lines()[0]).object();
     EXPECT_EQ(failed["result"].toString(), "Failed");
     EXPECT_EQ(failed["description"].toString(),
               QStringLiteral("ファイルにこれ以上データがありません。"));
@@ -103,7 +93,7 @@ TEST(FareDump, WrongCommandLinesAreUsageErrors) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const ToolRun run = hakobeTool(args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.lines.isEmpty());
+        EXPECT_TRUE(run.lines().isEmpty());
         EXPECT_TRUE(run.errors.contains("usage: hakobe-tool fare dump"));
     }
 }

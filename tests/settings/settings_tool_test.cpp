@@ -10,21 +10,11 @@
 
 #include "settings/settings_format.h"
 #include "tests/settings/rich_settings_fixture.h"
+#include "tests/tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun runTool(const QStringList& args) {
-    QProcess tool;
-    tool.start(QStringLiteral(HAKOBE_TOOL), QStringList{"settings"} + args);
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
-}
+ToolRun runTool(const QStringList& args) { return runHakobeTool(QStringList{"settings"} + args); }
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);
@@ -58,9 +48,9 @@ class SettingsTool : public testing::Test {
 TEST_F(SettingsTool, DumpPrintsEveryFieldInTheDocumentedOrder) {
     writeContent(path("rich.in4"), richFileBytes());
     ToolRun run = runTool({"dump", path("rich.in4")});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    ASSERT_TRUE(run.out.endsWith('\n'));
-    EXPECT_EQ(run.out.count('\n'), 1);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_TRUE(run.output.endsWith('\n'));
+    EXPECT_EQ(run.output.count('\n'), 1);
     const QStringList expected = {"status",
                                   "OptionInfo",
                                   "DataDirInfo",
@@ -147,9 +137,9 @@ TEST_F(SettingsTool, DumpPrintsEveryFieldInTheDocumentedOrder) {
                                   "Shift",
                                   "ZeroMode",
                                   "FillZero"};
-    EXPECT_EQ(keysInOrder(run.out).join(" ").toStdString(), expected.join(" ").toStdString());
+    EXPECT_EQ(keysInOrder(run.output).join(" ").toStdString(), expected.join(" ").toStdString());
 
-    const QJsonObject dump = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject dump = QJsonDocument::fromJson(run.output).object();
     EXPECT_EQ(dump["status"].toString(), "ok");
     EXPECT_EQ(dump["OptionInfo"]["DataDirInfo"]["TapeDataDir"].toString(), "停留所");
     EXPECT_EQ(dump["OptionInfo"]["PanelInfo"]["PanelEach"].toInt(), -1);
@@ -165,10 +155,10 @@ TEST_F(SettingsTool, DumpPrintsEveryFieldInTheDocumentedOrder) {
 TEST_F(SettingsTool, ADumpWrittenBackGivesTheSameFile) {
     writeContent(path("rich.in4"), richFileBytes());
     ToolRun dump = runTool({"dump", path("rich.in4")});
-    writeContent(path("dump.json"), dump.out);
+    writeContent(path("dump.json"), dump.output);
     ToolRun write = runTool({"write", path("dump.json"), path("out.in4")});
-    ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
-    EXPECT_TRUE(write.out.isEmpty());
+    ASSERT_EQ(write.exitCode, 0) << write.errors.toStdString();
+    EXPECT_TRUE(write.output.isEmpty());
     EXPECT_EQ(contentOf(path("out.in4")), richFileBytes());
 }
 
@@ -176,7 +166,7 @@ TEST_F(SettingsTool, ShortFileIsProcessedWithStatusShort) {
     writeContent(path("short.in4"), richFileBytes().left(30));
     ToolRun run = runTool({"dump", path("short.in4")});
     ASSERT_EQ(run.exitCode, 0);
-    const QJsonObject dump = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject dump = QJsonDocument::fromJson(run.output).object();
     EXPECT_EQ(dump["status"].toString(), "short");
     EXPECT_EQ(dump["OptionInfo"]["DataDirInfo"]["FareDataDir"].toString(), "D:/fare");
     EXPECT_EQ(dump["OptionInfo"]["ChimeiOptInfo"]["ChimeiFontMode"].toInt(), -1);
@@ -216,8 +206,8 @@ TEST_P(SettingsToolFailure, ExitsWithItsCodeAndKeepsTheOldFile) {
     }
     ToolRun run = runTool(args);
     EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_FALSE(run.err.isEmpty());
+    EXPECT_TRUE(run.output.isEmpty());
+    EXPECT_FALSE(run.errors.isEmpty());
     EXPECT_EQ(contentOf(path("old.in4")), richFileBytes());
 }
 

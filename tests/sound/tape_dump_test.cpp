@@ -6,20 +6,11 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include "tests/tool_run.h"
+
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QByteArray output;
-    QByteArray errors;
-};
-
-ToolRun tapeDump(const QStringList& args) {
-    QProcess tool;
-    tool.start(QStringLiteral(HAKOBE_TOOL), QStringList{"tape"} + args);
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
-}
+ToolRun tapeDump(const QStringList& args) { return runHakobeTool(QStringList{"tape"} + args); }
 
 TEST(TapeDump, ReadsTheBundledFileWhoseNameDiffersInCase) {
     // The separator is added as route setting adds it.
