@@ -128,8 +128,13 @@ void RouteControl::DispData(int16_t n) {
     }
 
     s_.panel.clearPreview();
+    // A step handled while the events run shows its own stop, name included; this stop's
+    // name must not then replace it.
+    const uint64_t shown = ++stopsShown_;
     s_.pump.letEventsRun();
-    s_.board.setChimei(row.Chimei);
+    if (shown == stopsShown_) {
+        s_.board.setChimei(row.Chimei);
+    }
 }
 
 void RouteControl::StepData(int direction) {

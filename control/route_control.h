@@ -62,4 +62,6 @@ class RouteControl {
 
     Services s_;
     QString RouteSetDate_;
+    // Counts the stops shown, so that one shown from inside another's event pass wins.
+    uint64_t stopsShown_ = 0;
 };

@@ -65,6 +65,21 @@ class SteppingTest : public QObject {
         pressAtEnd(1);
     }
 
+    // A データ送り queued while the lamp test runs is handled inside the stop display's event
+    // pass; the stop name must then be the one of the row that ends up shown.
+    void aStepQueuedDuringTheLampTestLeavesNameAndFaresOfOneRow() {
+        HakobeFixture f;
+        f.writeRoute(6, 6);
+        f.setRoute("6", "1");
+        f.pump.onBlock = [&](int) {
+            QTimer::singleShot(0, f.panel().Command2[1], &QPushButton::click);
+        };
+        f.click(f.panel().Command1[1]);
+        QCOMPARE(f.fares().DataPos, int16_t{1});
+        QCOMPARE(describe(f.value(5)), describe(plainFare(2, 5)));
+        QCOMPARE(f.system().shownChimei(), stopName(2));
+    }
+
     void steppingBackGoesBelowTheStartingSection() {
         HakobeFixture f;
         f.writeRoute(8, 7);
