@@ -24,15 +24,23 @@ void ListInput::skipToField() {
 }
 
 bool ListInput::atEnd() {
+    afterComma_ = false;
     skipToField();
     return pos_ >= bytes_.size();
 }
 
 QByteArray ListInput::rawField() {
+    const qsizetype size = bytes_.size();
+    if (afterComma_) {
+        afterComma_ = false;
+        while (pos_ < size && isBlank(bytes_[pos_])) ++pos_;
+        if (pos_ >= size || isLineEnd(bytes_[pos_])) {
+            return {};
+        }
+    }
     if (atEnd()) {
         throw RuntimeError(err::InputPastEnd);
     }
-    const qsizetype size = bytes_.size();
     QByteArray field;
     if (bytes_[pos_] == '"') {
         const qsizetype begin = ++pos_;
@@ -44,7 +52,10 @@ QByteArray ListInput::rawField() {
         while (pos_ < size && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
         field = trimmedBlanks(bytes_.mid(begin, pos_ - begin));
     }
-    if (pos_ < size && bytes_[pos_] == ',') ++pos_;
+    if (pos_ < size && bytes_[pos_] == ',') {
+        ++pos_;
+        afterComma_ = true;
+    }
     return field;
 }
 

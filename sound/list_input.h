@@ -11,7 +11,9 @@
 // Rules:
 //  - Blanks (space, tab) and line ends before a field are skipped, so a record that stops
 //    short takes its next fields from the following lines and blank lines are passed over.
-//  - A field ends at a comma, which is consumed, or at a line end.
+//  - A field ends at a comma, which is consumed, or at a line end. A comma always has a field
+//    after it: when only blanks follow it up to the line end (or the end of the data), that
+//    field is empty, so "text,1," holds three fields and its SndFlag is 0.
 //  - A field that starts with a double quote runs to the next quote (or the line end when
 //    none follows) and may hold commas; anything after the closing quote up to the field's
 //    end is dropped. An unquoted field loses its trailing blanks and keeps any quotes in it.
@@ -22,7 +24,8 @@ class ListInput {
   public:
     explicit ListInput(const QByteArray& bytes) : bytes_(bytes) {}
 
-    // True when only blanks and line ends are left.
+    // True when only blanks and line ends are left. Asked between records, so a comma that
+    // ends the line of a record's last field starts no empty field: "text,1,2," is one record.
     bool atEnd();
 
     QByteArray textField();
@@ -34,6 +37,7 @@ class ListInput {
 
     const QByteArray& bytes_;
     qsizetype pos_ = 0;
+    bool afterComma_ = false;  // the last field ended at a comma
 };
 
 // The number of lines as reading line by line counts them: every CR LF, CR or LF ends one,
