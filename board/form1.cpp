@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QBitmap>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -166,6 +167,13 @@ void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kButtonFace);
     painter.drawImage(0, 0, picture_);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The board has no control box and never closes: only the control panel ends the program,
+    // and its exit hides the board. A close asked for by the window system (Alt+F4 and the
+    // like) would leave the run without its board.
+    event->ignore();
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

@@ -53,11 +53,37 @@ void setScrollValue(QScrollBar* bar, int16_t value) {
     bar->setValue(value);
 }
 
-void setCheckValue(QAbstractButton* button, int16_t value) {
-    if (value != 0 && value != 1) {
+// A check box takes 0, 1 and 2 (greyed). No action of the operator greys one, but a
+// settings file may hold the value, and refusing it would stop the rest of the stored state.
+void checkCheckValue(int16_t value) {
+    if (value < 0 || value > 2) {
         throw RuntimeError(err::InvalidPropertyValue);
     }
-    button->setChecked(value == 1);
+}
+
+// The fold-out button cannot look greyed; any value but 0 opens the preview.
+void setToggleValue(QAbstractButton* button, int16_t value) {
+    checkCheckValue(value);
+    button->setChecked(value != 0);
+}
+
+void setCheckBoxValue(QCheckBox* box, int16_t value) {
+    checkCheckValue(value);
+    box->setCheckState(value == 2   ? Qt::PartiallyChecked
+                       : value == 1 ? Qt::Checked
+                                    : Qt::Unchecked);
+}
+
+int16_t checkBoxValue(const QCheckBox* box) {
+    switch (box->checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        case Qt::Unchecked:
+            break;
+    }
+    return 0;
 }
 
 void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
@@ -137,7 +163,7 @@ void frmCtl::GetCtrlDataInfo(CtrlDataInfo& info) const {
     info.ScrollWait = HScroll1[1]->value();
     info.InputFrame = InputFrame;
     info.SeiriPrevOpen = Check4->isChecked() ? 1 : 0;
-    info.LateNightFare = Check2->isChecked() ? 1 : 0;
+    info.LateNightFare = checkBoxValue(Check2);
 }
 
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
@@ -146,8 +172,8 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
     setScrollValue(HScroll1[1], toInt16(info.ScrollWait));
     // InputFrame is taken over by the page switch at the end, which stores it; checking it
     // there keeps a bad stored page from ever becoming the panel's own.
-    setCheckValue(Check4, info.SeiriPrevOpen);
-    setCheckValue(Check2, info.LateNightFare);
+    setToggleValue(Check4, info.SeiriPrevOpen);
+    setCheckBoxValue(Check2, info.LateNightFare);
     if (info.InputFrame != 0 && info.InputFrame != 1) {
         throw RuntimeError(
             kControlArrayElementMissing,
@@ -171,7 +197,8 @@ int16_t frmCtl::backlightState() const {
     return Option4[1]->isChecked() ? 1 : 2;
 }
 
-bool frmCtl::lateNight() const { return Check2->isChecked(); }
+// Greyed is not on.
+bool frmCtl::lateNight() const { return Check2->checkState() == Qt::Checked; }
 
 void frmCtl::clearPreview() { picSeirikenPrev->clear(); }
 

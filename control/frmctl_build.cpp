@@ -246,6 +246,13 @@ void frmCtl::connectControls() {
             }
         });
     }
+    // A greyed state comes only from a settings file; once the operator clicks the switch it
+    // is a two-state box again.
+    connect(Check2, &QCheckBox::stateChanged, this, [this](int state) {
+        if (state != Qt::PartiallyChecked) {
+            Check2->setTristate(false);
+        }
+    });
     connect(Command4, &QPushButton::clicked, this, [this] { host_.openOptions(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     connect(Check4, &QPushButton::toggled, this, [this] { Check4_Click(); });

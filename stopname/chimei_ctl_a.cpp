@@ -139,6 +139,7 @@ void ChimeiCtl_A::DrawDot16(int32_t x, int32_t y, QByteArrayView piece) {
 void ChimeiCtl_A::ScrollChimei() {
     frameTimer_.stop();
     showScrollPosition();
+    firstPause_ = true;
     startPause();
 }
 
@@ -152,9 +153,10 @@ void ChimeiCtl_A::pauseEnded() {
     if (scroll_.phase() != chimei::ChimeiScroll::Phase::Pausing) {
         return;
     }
-    if (speed_ == 0) {
+    if (firstPause_ && speed_ == 0) {
         SetSpeed(1);
     }
+    firstPause_ = false;
     scroll_.endPause();
     if (scroll_.phase() != chimei::ChimeiScroll::Phase::Moving) {
         showScrollPosition();

@@ -111,4 +111,7 @@ class ChimeiCtl_A : public QWidget {
     QTimer frameTimer_;
     QElapsedTimer movingClock_;
     int64_t passesRun_ = 0;
+    // Only the pause at the start of a scroll, not the one at each restart, turns a Speed of 0
+    // into 1; a 0 set later holds the name still at its start.
+    bool firstPause_ = false;
 };

@@ -38,6 +38,7 @@ class Form1Test : public QObject {
     void hiddenControlsAndClock();
     void cornersAreCutRound();
     void onlyTheLeftButtonOnTheBackgroundDrags();
+    void windowSystemCannotCloseTheBoard();
     void positionTravelsInTwips();
     void confirmedDialogGoesToAllFortyCells();
     void cancelledDialogChangesOnlyTheClickedCell();
@@ -129,6 +130,17 @@ void Form1Test::onlyTheLeftButtonOnTheBackgroundDrags() {
     sendMouse(&board, QEvent::MouseButtonRelease, background + QPoint(40, 30), Qt::LeftButton,
               Qt::NoButton);
     QCOMPARE(board.pos(), start + QPoint(40, 30));
+}
+
+void Form1Test::windowSystemCannotCloseTheBoard() {
+    Form1 board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    // Neither the window system (Alt+F4 reaches the window) nor a stray close ends the board;
+    // the control panel's exit hides it.
+    QVERIFY(!board.windowHandle()->close());
+    QVERIFY(!board.close());
+    QVERIFY(board.isVisible());
 }
 
 void Form1Test::positionTravelsInTwips() {

@@ -339,8 +339,12 @@ class PanelWindowTest : public QObject {
         QTest::newRow("negative wait") << s << int(err::InvalidPropertyValue) << 40;
         s = {};
         s.ScrollSpeed = 40;
-        s.SeiriPrevOpen = 2;
-        QTest::newRow("fold-out neither 0 nor 1") << s << int(err::InvalidPropertyValue) << 40;
+        s.SeiriPrevOpen = 3;
+        QTest::newRow("fold-out beyond greyed") << s << int(err::InvalidPropertyValue) << 40;
+        s = {};
+        s.ScrollSpeed = 40;
+        s.LateNightFare = -1;
+        QTest::newRow("late-night below unchecked") << s << int(err::InvalidPropertyValue) << 40;
         s = {};
         s.ScrollSpeed = 40;
         s.InputFrame = 2;
@@ -358,6 +362,33 @@ class PanelWindowTest : public QObject {
         }
         QCOMPARE(panel->HScroll1[0]->value(), speedAfter);
         QCOMPARE(panel->inputFrame(), int16_t(0));
+    }
+
+    // 2 is a check box's greyed state: no click produces it, but a settings file may hold it.
+    void greyedStoredChecksAreTaken() {
+        CtrlDataInfo stored = startState(*panel);
+        stored.SeiriPrevOpen = 2;
+        stored.LateNightFare = 2;
+        stored.InputFrame = 1;
+        panel->SetCtrlDataInfo(stored);
+        // The fold-out opens for any value but 0; the rest of the state is applied.
+        QCOMPARE(panel->width(), 600);
+        QCOMPARE(panel->Check4->text(), QString("<<"));
+        QCOMPARE(panel->inputFrame(), int16_t(1));
+        // Greyed is not on, and it is stored back as it came.
+        QVERIFY(!panel->lateNight());
+        CtrlDataInfo saved;
+        panel->GetCtrlDataInfo(saved);
+        QCOMPARE(saved.LateNightFare, int16_t(2));
+        QCOMPARE(saved.SeiriPrevOpen, int16_t(1));
+
+        // Once clicked, the switch is a two-state switch again.
+        for (const bool on : {true, false, true, false}) {
+            QTest::mouseClick(panel->Check2, Qt::LeftButton);
+            QCOMPARE(panel->lateNight(), on);
+            panel->GetCtrlDataInfo(saved);
+            QCOMPARE(saved.LateNightFare, int16_t(on ? 1 : 0));
+        }
     }
 
     void versionBoxShowsModelAndVersionWithTheBoardDisabled() {

@@ -177,6 +177,21 @@ class ChimeiCtlATest : public QObject {
         QCOMPARE(changes.last().at(0).toString(), u"Speed"_qs);
     }
 
+    void speedZeroSetDuringARestartPauseHoldsTheNameStill() {
+        ChimeiCtl_A control;
+        control.SetScrollStartWait(0);
+        control.SetSpeed(2000);  // 10 pixels a pass: the restart point comes after 42 passes
+        control.SetChimei(kSevenCells);
+        QTRY_COMPARE(control.ScrollPhase(), Phase::Moving);
+        control.SetScrollStartWait(400);
+        QTRY_COMPARE_WITH_TIMEOUT(control.ScrollPhase(), Phase::Pausing, 2000);
+        control.SetSpeed(0);
+        QTRY_COMPARE_WITH_TIMEOUT(control.ScrollPhase(), Phase::Moving, 2000);
+        QTest::qWait(50);
+        QCOMPARE(control.Speed(), int16_t(0));
+        QCOMPARE(control.StripPos(), QPoint(0, 0));
+    }
+
     void backColorErasesTheStripButForeColorDoesNot() {
         ChimeiCtl_A control;
         control.SetChimei(u"系統設定"_qs);

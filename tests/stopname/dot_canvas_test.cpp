@@ -113,6 +113,32 @@ class DotCanvasTest : public QObject {
         QVERIFY(lit > 20);
     }
 
+    void eachBlackCanvasPixelIsOneDotSwappedForTurnedPieces_data() {
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<bool>("turned");
+        QTest::newRow("国") << u"国"_qs << false;
+        QTest::newRow("「") << u"「"_qs << true;  // not symmetric: a rotation would differ
+        QTest::newRow("⇒") << u"⇒"_qs << true;
+    }
+
+    void eachBlackCanvasPixelIsOneDotSwappedForTurnedPieces() {
+        QFETCH(QString, piece);
+        QFETCH(bool, turned);
+        QImage strip = blankStrip();
+        chimei::DotCanvas canvas;
+        canvas.drawDot16(strip, 2, 0, *cp932::encode(piece), {0, false, kFore});
+        int lit = 0;
+        for (int i = 0; i < 16; ++i) {
+            for (int j = 0; j < 16; ++j) {
+                const bool black = canvas.image().pixelIndex(i, j) == 0;
+                const QPoint dot = turned ? QPoint(2 + 2 * j, 2 * i) : QPoint(2 + 2 * i, 2 * j);
+                QCOMPARE(strip.pixel(dot) == kFore, black);
+                lit += black ? 1 : 0;
+            }
+        }
+        QVERIFY(lit > 10);
+    }
+
     void glyphsSitInsideTheCell_data() {
         QTest::addColumn<int>("face");
         QTest::newRow("gothic") << static_cast<int>(chimei::GlyphFace::Gothic);
