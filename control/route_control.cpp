@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr Bool16 Selected = -1;
 constexpr int FareCells = 40;
 const QString kTitle = QStringLiteral("ハコベ");
 
@@ -90,7 +89,7 @@ void RouteControl::RouteSet(int page) {
         for (int i = 1; i <= FareCells; ++i) s_.board.setFareValue(i, int16_t{0});
         s_.panel.enableStepping();
         const SeiriPrevInfo& prev = s_.options.SeiriPrevInfo;
-        RouteSetDate_ = prev.DateModePrint == Selected || prev.DateModeKeep == Selected
+        RouteSetDate_ = isSelected(prev.DateModePrint) || isSelected(prev.DateModeKeep)
                             ? todayText()
                             : prev.FixedDate;
         DispData(static_cast<int16_t>(fares.DataPos + 1));
@@ -152,7 +151,7 @@ void RouteControl::StepData(int direction) {
 
     const SoundInfo& sound = s_.options.SoundInfo;
     std::optional<QString> file;
-    if (sound.SndStepAlways == Selected) {
+    if (isSelected(sound.SndStepAlways)) {
         file = sound.SndStepFile;
     } else if (sound.SndStepColumn >= 0 && sound.SndStepColumn < FareRow::ColCount) {
         switch (fares.row(fares.DataPos + 1).Col(sound.SndStepColumn + 1)) {
@@ -198,8 +197,8 @@ void RouteControl::cmdTapeNext_Click() {
 
 QString RouteControl::ticketDate() const {
     const SeiriPrevInfo& prev = s_.options.SeiriPrevInfo;
-    if (prev.DateModePrint == Selected) return todayText();
-    if (prev.DateModeKeep == Selected) return RouteSetDate_;
+    if (isSelected(prev.DateModePrint)) return todayText();
+    if (isSelected(prev.DateModeKeep)) return RouteSetDate_;
     return prev.FixedDate;
 }
 

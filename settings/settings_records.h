@@ -16,6 +16,9 @@ using Check16 = int16_t;    // check box: 0 unchecked, 1 checked
 using Index16 = int16_t;    // drop-down choice: 0-based, -1 nothing selected
 using Colour32 = uint32_t;  // 0x00BBGGRR
 
+// An option button takes any non-zero stored value as selected, as a Boolean control does.
+constexpr bool isSelected(Bool16 state) { return state != 0; }
+
 struct DataDirInfo {
     QString FareDataDir;
     QString TapeDataDir;

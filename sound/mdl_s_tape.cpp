@@ -5,12 +5,6 @@
 #include "sound/tape_group_view.h"
 #include "sound/tape_speech.h"
 
-namespace {
-
-constexpr Bool16 Selected = -1;
-
-}  // namespace
-
 mdlS_Tape::mdlS_Tape(SoundPlayer& player, const SoundInfo& options, TapeGroupView& group)
     : player_(player), options_(options), group_(group) {}
 
@@ -43,7 +37,7 @@ void mdlS_Tape::TapeNext() {
         return;
     }
     const std::optional<QString> sound =
-        options_.SndTapeAlways == Selected ? options_.SndTapeFile : flagSound(state_.TapePos);
+        isSelected(options_.SndTapeAlways) ? options_.SndTapeFile : flagSound(state_.TapePos);
     if (sound) {
         player_.SndPlay(*sound, QStringLiteral("S3"), options_.SndTapeSync, 0);
     }

@@ -99,24 +99,26 @@ class AnnouncementTest : public QObject {
     }
 
     void preAnnouncementSounds_data() {
-        QTest::addColumn<bool>("always");
+        QTest::addColumn<int>("always");  // SndTapeAlways as stored
         QTest::addColumn<int>("sync");
         QTest::addColumn<QStringList>("sounds");  // file@channel
         // 送り to 1, 2, 3, then 戻し to 2 and 1; the flags are 0, 2 and 4.
-        QTest::newRow("always") << true << -1
-                                << QStringList{"tape.wav@S3", "tape.wav@S3", "tape.wav@S3",
-                                               "tape2.wav@S2"};
-        QTest::newRow("by flag") << false << -1 << QStringList{"tape2.wav@S3", "tape2.wav@S2"};
+        const QStringList alwaysSounds{"tape.wav@S3", "tape.wav@S3", "tape.wav@S3",
+                                       "tape2.wav@S2"};
+        QTest::newRow("always") << -1 << -1 << alwaysSounds;
+        // Any non-zero state selects an option button.
+        QTest::newRow("always, stored as 1") << 1 << -1 << alwaysSounds;
+        QTest::newRow("by flag") << 0 << -1 << QStringList{"tape2.wav@S3", "tape2.wav@S2"};
         QTest::newRow("by flag, not waiting")
-            << false << 0 << QStringList{"tape2.wav@S3", "tape2.wav@S2"};
+            << 0 << 0 << QStringList{"tape2.wav@S3", "tape2.wav@S2"};
     }
     void preAnnouncementSounds() {
-        QFETCH(bool, always);
+        QFETCH(int, always);
         QFETCH(int, sync);
         QFETCH(QStringList, sounds);
         HakobeFixture f;
         SoundInfo& s = f.options().SoundInfo;
-        s.SndTapeAlways = always ? -1 : 0;
+        s.SndTapeAlways = static_cast<int16_t>(always);
         s.SndTapeByFlag = always ? 0 : -1;
         s.SndTapeSync = static_cast<int16_t>(sync);
         s.SndTapeAsync = sync == 0 ? -1 : 0;
