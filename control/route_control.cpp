@@ -127,11 +127,11 @@ void RouteControl::DispData(int16_t n) {
     }
 
     s_.panel.clearPreview();
-    // A step handled while the events run shows its own stop, name included; this stop's
-    // name must not then replace it.
-    const uint64_t shown = ++stopsShown_;
+    // A step handled while the events run shows its own stop, name included, and a display
+    // clear leaves the display blank; this stop's name must not then replace either.
+    const uint64_t shown = ++displayChanges_;
     s_.pump.letEventsRun();
-    if (shown == stopsShown_) {
+    if (shown == displayChanges_) {
         s_.board.setChimei(row.Chimei);
     }
 }
@@ -174,6 +174,7 @@ void RouteControl::StepData(int direction) {
 
 void RouteControl::Check1_Click(bool pressed) {
     if (pressed) {
+        ++displayChanges_;
         s_.board.setChimei(QString());
         for (int i = 1; i <= FareCells; ++i) s_.board.resetFare(i, false);
         s_.board.stopClock();

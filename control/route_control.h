@@ -62,6 +62,7 @@ class RouteControl {
 
     Services s_;
     QString RouteSetDate_;
-    // Counts the stops shown, so that one shown from inside another's event pass wins.
-    uint64_t stopsShown_ = 0;
+    // Counts the stops shown and the display clears, so that what is done from inside a
+    // stop's event pass wins over that stop's name.
+    uint64_t displayChanges_ = 0;
 };

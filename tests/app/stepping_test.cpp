@@ -80,6 +80,25 @@ class SteppingTest : public QObject {
         QCOMPARE(f.system().shownChimei(), stopName(2));
     }
 
+    // The same for a 表示消去 queued then: the display it blanked must stay blank, not take
+    // the name of the stop whose event pass handled the press.
+    void aDisplayClearQueuedDuringTheLampTestKeepsTheDisplayBlank() {
+        HakobeFixture f;
+        f.writeRoute(6, 6);
+        f.setRoute("6", "1");
+        f.pump.onBlock = [&](int) { QTimer::singleShot(0, f.panel().Check1, &QPushButton::click); };
+        f.click(f.panel().Command1[1]);
+        QVERIFY(f.panel().Check1->isChecked());
+        QVERIFY(!f.panel().Command2[1]->isEnabled());
+        QCOMPARE(f.system().shownChimei(), QString());
+        QCOMPARE(f.shown(5), QString());
+
+        f.pump.onBlock = {};
+        f.click(f.panel().Check1);
+        QCOMPARE(f.system().shownChimei(), stopName(1));
+        QCOMPARE(describe(f.value(5)), describe(plainFare(1, 5)));
+    }
+
     void steppingBackGoesBelowTheStartingSection() {
         HakobeFixture f;
         f.writeRoute(8, 7);
