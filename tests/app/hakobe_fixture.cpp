@@ -25,7 +25,7 @@ void RecordingUiPump::block(int ms) {
     if (onBlock) onBlock(ms);
 }
 
-HakobeFixture::HakobeFixture(bool withSpeech) {
+HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath) {
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
     QDir(dir_.path()).mkdir(QStringLiteral("fare"));
     QDir(dir_.path()).mkdir(QStringLiteral("tape"));
@@ -41,7 +41,7 @@ HakobeFixture::HakobeFixture(bool withSpeech) {
         .createVoice = std::move(createVoice),
         .messages = messages,
         .pump = pump,
-        .settingsPath = {},
+        .settingsPath = settingsPath,
         .quit =
             [this] {
                 ++quitCalls;

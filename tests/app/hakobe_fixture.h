@@ -62,8 +62,8 @@ class HakobeFixture {
   public:
     using Fares = std::function<int16_t(int e, int k)>;
 
-    // Without speech the voice factory creates no engine.
-    explicit HakobeFixture(bool withSpeech = true);
+    // Without speech the voice factory creates no engine; a settings path is read at start.
+    explicit HakobeFixture(bool withSpeech = true, const QString& settingsPath = {});
     ~HakobeFixture();
 
     HakobeSystem& system() { return *system_; }
