@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "board/form1.h"
 #include "control/frmctl.h"
@@ -103,6 +104,19 @@ class ExitTest : public QObject {
         QVERIFY(f.panel().ButtonRgn[0].isEmpty());
         QVERIFY(!f.board().isVisible());
         QVERIFY(!f.panel().isVisible());
+    }
+
+    // The board, which keeps itself open against the window system, must not hold the
+    // program up once the operator has said yes.
+    void answeringYesEndsTheEventLoop() {
+        HakobeFixture f;
+        f.writeRoute(12, 6);
+        f.setRoute("12", "2");
+        f.messages.answerWith(MessageAnswer::Yes);
+        QTimer::singleShot(0, &f.panel(), &QWidget::close);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(f.quitCalls, 1);
     }
 };
 

@@ -46,6 +46,8 @@ HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath) {
             [this] {
                 ++quitCalls;
                 voiceReleasedAtQuit = voiceReleased;
+                // As the program does; outside a running event loop it does nothing.
+                QCoreApplication::quit();
             },
     });
     system_->Form_Load();
