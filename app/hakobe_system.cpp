@@ -115,6 +115,9 @@ void HakobeSystem::LoadIni() {
         chimei_->SetForeColor(stored.OptionInfo.ChimeiOptInfo.ChimeiForeColor);
 
         options_ = stored.OptionInfo;
+        // The panel's current backlight state again, so that stored panel pictures and label
+        // colours show at once.
+        backlight(panel_->backlightState());
         panel_->SetCtrlDataInfo(stored.CtrlDataInfo);
         board_->SetFormInfo(stored.FormInfo.FormLeft, stored.FormInfo.FormTop);
     } catch (const RuntimeError& e) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -119,6 +120,31 @@ class SettingsLoadTest : public QObject {
         QCOMPARE(f.board().pos(), area.topLeft());
         QCOMPARE(f.panel().frameGeometry().bottomRight(), area.bottomRight());
         QCOMPARE(f.board().Degit[1]->BackColor(), DegitOptInfo{}.DegitBackColor);
+    }
+
+    // A stored user picture for OFF shows at start, at its own size from the top-left, with
+    // the OFF label colour.
+    void storedPanelPictureShowsAtOnce() {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("off.bmp"));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(QColor(10, 200, 30));
+        QVERIFY(image.save(picture, "BMP"));
+        StoredSettings s = defaultStoredSettings(QDate(2009, 4, 1));
+        s.OptionInfo.PanelInfo.PanelAuto = 0;
+        s.OptionInfo.PanelInfo.PanelEach = -1;
+        s.OptionInfo.PanelInfo.PanelOffBuiltin = 0;
+        s.OptionInfo.PanelInfo.PanelOffUser = -1;
+        s.OptionInfo.PanelInfo.PanelOffFile = picture;
+        s.OptionInfo.PanelInfo.SeiriNumColorOff = 0x0000FF;
+        const QString path = dir.filePath(QStringLiteral("hakobe.in4"));
+        saveSettingsFile(path, s);
+        HakobeFixture f(true, path);
+
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.board().Picture().pixelColor(5, 5), QColor(10, 200, 30));
+        QCOMPARE(f.board().lblSeiriNum[1]->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
     }
 };
 
