@@ -68,6 +68,7 @@ QPushButton:focus { border-color: #c89a3a; }
 }
 #digitDash { color: #ffb43a; font-size: 15px; font-weight: bold; }
 #scrollValue { color: #ffb43a; font-weight: bold; }
+#digitDisplay:disabled, #digitDash:disabled, #scrollValue:disabled { color: #6a5630; }
 
 QListWidget {
     color: #cfd6dd; background-color: #0b0d10; border: 1px solid #353b43;
