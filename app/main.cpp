@@ -8,7 +8,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("ハコベ"));
     // The control panel decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
