@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "board/bgr_color.h"
 #include "board/board_layout.h"
 #include "board/form1.h"
 #include "board/panel_picture_file.h"
+#include "platform/color_value.h"
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"
 
@@ -32,7 +32,7 @@ void Option4_Click(Form1& board, int16_t index, const BacklightOptions& options,
         messages.show(backlightErrorText(err::OutOfMemory), QStringLiteral("エラー"),
                       MessageIcon::Error, MessageButtons::Ok);
     }
-    const QColor color = colorFromBgr(choice.labelColor);
+    const QColor color = colorFromColorValue(choice.labelColor);
     for (int k = 1; k <= board_layout::kFareCells; ++k) {
         QLabel* label = board.lblSeiriNum[k];
         QPalette palette = label->palette();

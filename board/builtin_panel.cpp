@@ -3,10 +3,10 @@
 #include <QFont>
 #include <QPainter>
 
-#include "board/bgr_color.h"
 #include "board/board_layout.h"
 #include "board/degit_draw_settings.h"
 #include "board/degit_font.h"
+#include "platform/color_value.h"
 
 namespace {
 
@@ -71,8 +71,9 @@ void drawCells(QPainter& painter) {
     painter.setPen(Qt::NoPen);
     for (int n = 1; n <= board_layout::kFareCells; ++n) {
         const QRect cell = toRect(board_layout::fareCell(n));
-        painter.fillRect(cell, colorFromBgr(kCellGrey));
-        face.draw(painter, QPointF(cell.left(), cell.top() - 1), u"888", colorFromBgr(kUnlitGrey));
+        painter.fillRect(cell, colorFromColorValue(kCellGrey));
+        face.draw(painter, QPointF(cell.left(), cell.top() - 1), u"888",
+                  colorFromColorValue(kUnlitGrey));
     }
 }
 

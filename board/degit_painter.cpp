@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-#include "board/bgr_color.h"
 #include "board/degit_font.h"
+#include "platform/color_value.h"
 
 namespace {
 constexpr int kDotsPerMeterAt96Dpi = 3780;
@@ -15,7 +15,7 @@ QImage makeDegitSurface(int width, int height, uint32_t backColor) {
     QImage surface(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     surface.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     surface.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
-    surface.fill(colorFromBgr(backColor));
+    surface.fill(colorFromColorValue(backColor));
     return surface;
 }
 
@@ -28,9 +28,11 @@ void DrawDegit(QImage& surface, const DegitModel& cell, const DegitValue& value,
     const int keta = cell.Keta();
     const QString shown = lastChars(text, keta);
 
-    surface.fill(colorFromBgr(cell.BackColor()));
+    surface.fill(colorFromColorValue(cell.BackColor()));
     QPainter painter(&surface);
     const qreal litWidth = std::round(face.width(shown));
-    face.draw(painter, QPointF(0, -1), QString(std::max(0, keta), u'8'), colorFromBgr(unlitColor));
-    face.draw(painter, QPointF(surface.width() - litWidth, -1), shown, colorFromBgr(litColor));
+    face.draw(painter, QPointF(0, -1), QString(std::max(0, keta), u'8'),
+              colorFromColorValue(unlitColor));
+    face.draw(painter, QPointF(surface.width() - litWidth, -1), shown,
+              colorFromColorValue(litColor));
 }

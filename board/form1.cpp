@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "board/bgr_color.h"
 #include "board/board_clock.h"
 #include "board/board_layout.h"
 #include "board/builtin_panel.h"
 #include "board/label_faces.h"
 #include "board/s_degit.h"
 #include "board/seiri_labels.h"
+#include "platform/color_value.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ QLabel* makeLabel(QWidget* parent, const PixelRect& place, const QString& captio
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colorFromBgr(kLabelColor));
+    palette.setColor(QPalette::WindowText, colorFromColorValue(kLabelColor));
     label->setPalette(palette);
     label->setGeometry(toRect(place));
     return label;

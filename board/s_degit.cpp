@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "board/bgr_color.h"
 #include "board/degit_painter.h"
+#include "platform/color_value.h"
 #include "reslib/dlg100.h"
 
 S_Degit::S_Degit(QWidget* parent)
@@ -70,7 +70,7 @@ void S_Degit::ResetDegit(bool lit) {
 
 void S_Degit::loadStoredDefinition(const QVariantMap& stored) {
     model_.readProperties(stored);
-    surface_.fill(colorFromBgr(model_.BackColor()));
+    surface_.fill(colorFromColorValue(model_.BackColor()));
     update();
 }
 

@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/color_value.h"
 #include "stopname/chimei_strip.h"
-#include "stopname/win_color.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ ChimeiCtl_A::ChimeiCtl_A(QWidget* parent) : QWidget(parent) {
     Picture2->setAutoFillBackground(true);
     frameInside_ = new QWidget(Picture2);
     Picture1 = new ChimeiStrip(chimei::kStripWidth, chimei::kWindowHeight,
-                               chimei::rgbFromColorValue(backColor_), frameInside_);
+                               rgbFromColorValue(backColor_), frameInside_);
 
     pauseTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
@@ -40,14 +40,14 @@ ChimeiCtl_A::ChimeiCtl_A(QWidget* parent) : QWidget(parent) {
     // A new control: the frame takes the strip's background and its 3-D border, at the size
     // it is created with (only a later change of Appearance resizes it).
     QPalette palette = Picture2->palette();
-    palette.setColor(QPalette::Window, QColor(chimei::rgbFromColorValue(backColor_)));
+    palette.setColor(QPalette::Window, QColor(rgbFromColorValue(backColor_)));
     Picture2->setPalette(palette);
     applyAppearance();
 }
 
 void ChimeiCtl_A::SetBackColor(uint32_t color) {
     backColor_ = color;
-    const QRgb rgb = chimei::rgbFromColorValue(color);
+    const QRgb rgb = rgbFromColorValue(color);
     Picture1->setBack(rgb);
     QPalette palette = Picture2->palette();
     palette.setColor(QPalette::Window, QColor(rgb));
@@ -78,7 +78,7 @@ void ChimeiCtl_A::SetMode(int16_t mode) {
 void ChimeiCtl_A::SetAppearance(int16_t appearance) {
     appearance_ = appearance;
     applyAppearance();
-    Picture1->setBack(chimei::rgbFromColorValue(backColor_));
+    Picture1->setBack(rgbFromColorValue(backColor_));
     if (appearance_ != 0) {
         Picture2->resize(37, 195);
     } else {
@@ -133,7 +133,7 @@ QSize ChimeiCtl_A::sizeHint() const { return QSize(kFrameWidth, kFrameHeight); }
 
 void ChimeiCtl_A::DrawDot16(int32_t x, int32_t y, QByteArrayView piece) {
     Picture3.drawDot16(Picture1->image(), x, y, piece,
-                       {fontMode_, fontBold_, chimei::rgbFromColorValue(foreColor_)});
+                       {fontMode_, fontBold_, rgbFromColorValue(foreColor_)});
 }
 
 void ChimeiCtl_A::ScrollChimei() {

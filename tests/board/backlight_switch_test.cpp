@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "board/backlight_switch.h"
-#include "board/bgr_color.h"
 #include "board/form1.h"
 #include "board/mdl_k47_000.h"
 #include "board/panel_picture_file.h"
+#include "platform/color_value.h"
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"
 

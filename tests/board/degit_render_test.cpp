@@ -2,10 +2,10 @@
 
 #include "tests/board/dialog_answer.h"
 
-#include "board/bgr_color.h"
 #include "board/degit_font.h"
 #include "board/degit_painter.h"
 #include "board/s_degit.h"
+#include "platform/color_value.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr uint32_t kBack = 0x808080;
 
 // Pixels that differ from the background, per column range.
 int paintedIn(const QImage& surface, int fromX, int toX) {
-    const QRgb back = colorFromBgr(kBack).rgb();
+    const QRgb back = colorFromColorValue(kBack).rgb();
     int count = 0;
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = fromX; x < toX; ++x) {
@@ -55,7 +55,7 @@ QImage drawn(const DegitModel& cell, const DegitValue& value,
 // Where a pixel is painted at all (grey or lit), ignoring its colour.
 QImage coverage(const QImage& surface) {
     QImage mask(surface.size(), QImage::Format_Grayscale8);
-    const QRgb back = colorFromBgr(kBack).rgb();
+    const QRgb back = colorFromColorValue(kBack).rgb();
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {
             mask.setPixel(x, y, surface.pixel(x, y) == back ? 0 : 1);
@@ -222,8 +222,8 @@ void DegitRenderTest::loadedCellShowsOnlyItsBackground() {
                                {"DegitSize", int16_t{2}},
                                {"Value", int16_t{250}},
                                {"BackColor", 0x202020}});
-    QCOMPARE(cell.surface().pixelColor(10, 10), colorFromBgr(0x202020));
-    QCOMPARE(cell.surface().pixelColor(50, 15), colorFromBgr(0x202020));
+    QCOMPARE(cell.surface().pixelColor(10, 10), colorFromColorValue(0x202020));
+    QCOMPARE(cell.surface().pixelColor(50, 15), colorFromColorValue(0x202020));
     QVERIFY(!cell.model().propertiesChanged());
 }
 

@@ -5,11 +5,11 @@
 
 #include "tests/board/dialog_answer.h"
 
-#include "board/bgr_color.h"
 #include "board/form1.h"
 #include "board/mdl_k47_000.h"
 #include "board/s_degit.h"
 #include "board/seiri_labels.h"
+#include "platform/color_value.h"
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"
 
@@ -299,8 +299,8 @@ void Form1Test::rendersTheBoard() {
         }
         return count;
     };
-    const QColor amber = colorFromBgr(0x72D2F8);
-    const QColor unlit = colorFromBgr(0x969696);
+    const QColor amber = colorFromColorValue(0x72D2F8);
+    const QColor unlit = colorFromColorValue(0x969696);
     const QRect left(cell7.left(), cell7.top(), 19, 29);
     const QRect right(cell7.left() + 38, cell7.top(), 19, 29);
     QCOMPARE(countNear(left, amber), 0);

@@ -1,9 +1,8 @@
-#include "stopname/win_color.h"
+#include "platform/color_value.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace chimei {
 namespace {
 
 constexpr uint32_t kSystemColorFlag = 0x80000000U;
@@ -36,5 +35,3 @@ QRgb rgbFromColorValue(uint32_t value) {
     }
     return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
-
-}  // namespace chimei
