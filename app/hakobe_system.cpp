@@ -20,21 +20,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("ハコベ");
 
-BacklightOptions backlightOptions(const PanelInfo& panel) {
-    BacklightOptions options;
-    options.PanelEach = panel.PanelEach != 0;
-    options.PanelOffUser = panel.PanelOffUser != 0;
-    options.PanelOn1User = panel.PanelOn1User != 0;
-    options.PanelOn2User = panel.PanelOn2User != 0;
-    options.PanelOffFile = panel.PanelOffFile;
-    options.PanelOn1File = panel.PanelOn1File;
-    options.PanelOn2File = panel.PanelOn2File;
-    options.SeiriNumColorOff = panel.SeiriNumColorOff;
-    options.SeiriNumColorOn1 = panel.SeiriNumColorOn1;
-    options.SeiriNumColorOn2 = panel.SeiriNumColorOn2;
-    return options;
-}
-
 }  // namespace
 
 HakobeSystem::HakobeSystem(Outside outside)
@@ -162,7 +147,7 @@ void HakobeSystem::tapeStop() { tape_->TapeStop(); }
 void HakobeSystem::tapeAdjust() { tape_->TapeAdjust(panel_.get()); }
 
 void HakobeSystem::backlight(int16_t index) {
-    Option4_Click(*board_, index, backlightOptions(options_.PanelInfo), outside_.messages);
+    Option4_Click(*board_, index, options_.PanelInfo, outside_.messages);
 }
 
 // The options dialog has no window yet: the options are those of the settings file.

@@ -3,30 +3,30 @@
 #include <QDir>
 #include <QFileInfo>
 
-BacklightChoice chooseBacklight(int index, const BacklightOptions& options) {
+BacklightChoice chooseBacklight(int index, const PanelInfo& options) {
     BacklightChoice choice;
     bool user = false;
     QString file;
     switch (index) {
         case 0:
             choice.labelColor = options.SeiriNumColorOff;
-            user = options.PanelOffUser;
+            user = isSelected(options.PanelOffUser);
             file = options.PanelOffFile;
             break;
         case 1:
             choice.labelColor = options.SeiriNumColorOn1;
-            user = options.PanelOn1User;
+            user = isSelected(options.PanelOn1User);
             file = options.PanelOn1File;
             break;
         case 2:
             choice.labelColor = options.SeiriNumColorOn2;
-            user = options.PanelOn2User;
+            user = isSelected(options.PanelOn2User);
             file = options.PanelOn2File;
             break;
         default:
             return choice;
     }
-    if (options.PanelEach && user) {
+    if (isSelected(options.PanelEach) && user) {
         choice.picture = BacklightChoice::Picture::UserFile;
         choice.userFile = file;
     } else {

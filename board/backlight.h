@@ -4,21 +4,7 @@
 
 #include <QString>
 
-// The panel options the backlight switch reads, under the names the settings keep them.
-// Only PanelEach and each state's user choice matter: the built-in choices are their
-// opposites.
-struct BacklightOptions {
-    bool PanelEach = false;
-    bool PanelOffUser = false;
-    bool PanelOn1User = false;
-    bool PanelOn2User = false;
-    QString PanelOffFile;
-    QString PanelOn1File;
-    QString PanelOn2File;
-    uint32_t SeiriNumColorOff = 0x008000;
-    uint32_t SeiriNumColorOn1 = 0x00C000;
-    uint32_t SeiriNumColorOn2 = 0x00C000;
-};
+#include "settings/settings_records.h"
 
 // What pressing OFF (0), ON1 (1) or ON2 (2) asks for: the labels' colour and which picture
 // goes behind the board.
@@ -30,7 +16,9 @@ struct BacklightChoice {
     QString userFile;
 };
 
-BacklightChoice chooseBacklight(int index, const BacklightOptions& options);
+// Only PanelEach and each state's user choice of the panel options matter: the built-in
+// choices are their opposites.
+BacklightChoice chooseBacklight(int index, const PanelInfo& options);
 
 // Whether a search for the path finds a normal file: no folders, no hidden files; "*" and
 // "?" in the file name match as wildcards. An empty path names no file.

@@ -9,8 +9,7 @@
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"
 
-void Option4_Click(Form1& board, int16_t index, const BacklightOptions& options,
-                   MessageHost& messages) {
+void Option4_Click(Form1& board, int16_t index, const PanelInfo& options, MessageHost& messages) {
     const BacklightChoice choice = chooseBacklight(index, options);
     try {
         switch (choice.picture) {

@@ -120,7 +120,7 @@ void BacklightSwitchTest::builtinPicturesAndColoursPerState() {
     Form1 board;
     mdlK47_000::ModelDefaultSet(board);
     RecordingMessageHost messages;
-    const BacklightOptions automatic;
+    const PanelInfo automatic;
     board.setPicture(QImage());
     Option4_Click(board, 1, automatic, messages);
     QCOMPARE(board.Picture(), board.imgRes[1]);
@@ -138,7 +138,7 @@ void BacklightSwitchTest::missingUserFileKeepsThePictureAndColours() {
     Form1 board;
     mdlK47_000::ModelDefaultSet(board);
     RecordingMessageHost messages;
-    BacklightOptions options;
+    PanelInfo options;
     options.PanelEach = true;
     options.PanelOn2User = true;
     options.PanelOn2File = dir_.filePath("gone.bmp");
@@ -154,7 +154,7 @@ void BacklightSwitchTest::emptyPathCountsAsMissing() {
     Form1 board;
     mdlK47_000::ModelDefaultSet(board);
     RecordingMessageHost messages;
-    BacklightOptions options;
+    PanelInfo options;
     options.PanelEach = true;
     options.PanelOffUser = true;
     const QImage before = board.Picture();
@@ -168,7 +168,7 @@ void BacklightSwitchTest::fileThatIsNotAPictureShows481() {
     Form1 board;
     mdlK47_000::ModelDefaultSet(board);
     RecordingMessageHost messages;
-    BacklightOptions options;
+    PanelInfo options;
     options.PanelEach = true;
     options.PanelOffUser = true;
     options.PanelOffFile = writeBytes(dir_, "notes.bmp", "these are not pixels");
@@ -187,7 +187,7 @@ void BacklightSwitchTest::fileThatIsNotAPictureShows481() {
 void BacklightSwitchTest::userPicturesShowAtOwnSizeFromTheTopLeft() {
     Form1 board;
     RecordingMessageHost messages;
-    BacklightOptions options;
+    PanelInfo options;
     options.PanelEach = true;
     options.PanelOn1User = true;
     options.PanelOn1File = bigBmp_;
@@ -233,7 +233,7 @@ void BacklightSwitchTest::otherIndexColoursBlack() {
     mdlK47_000::ModelDefaultSet(board);
     RecordingMessageHost messages;
     const QImage before = board.Picture();
-    Option4_Click(board, 3, BacklightOptions(), messages);
+    Option4_Click(board, 3, PanelInfo(), messages);
     QCOMPARE(board.Picture(), before);
     expectAllLabels(board, 0x000000);
 }

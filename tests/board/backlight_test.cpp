@@ -12,8 +12,8 @@ namespace {
 
 using Picture = BacklightChoice::Picture;
 
-BacklightOptions eachStateOwnFile() {
-    BacklightOptions options;
+PanelInfo eachStateOwnFile() {
+    PanelInfo options;
     options.PanelEach = true;
     options.PanelOffUser = options.PanelOn1User = options.PanelOn2User = true;
     options.PanelOffFile = "/p/off.bmp";
@@ -26,7 +26,7 @@ BacklightOptions eachStateOwnFile() {
 }
 
 TEST(BacklightChoice, AutomaticPanelsUseTheBuiltinPictureOfEachState) {
-    const BacklightOptions options;
+    const PanelInfo options;
     for (int index = 0; index < 3; ++index) {
         const BacklightChoice choice = chooseBacklight(index, options);
         EXPECT_EQ(choice.picture, Picture::Builtin);
@@ -38,7 +38,7 @@ TEST(BacklightChoice, AutomaticPanelsUseTheBuiltinPictureOfEachState) {
 }
 
 TEST(BacklightChoice, UserFilesOnlyWhenChosenPerState) {
-    const BacklightOptions options = eachStateOwnFile();
+    const PanelInfo options = eachStateOwnFile();
     const QString files[] = {"/p/off.bmp", "/p/on1.gif", "/p/on2.jpg"};
     for (int index = 0; index < 3; ++index) {
         const BacklightChoice choice = chooseBacklight(index, options);
@@ -47,11 +47,11 @@ TEST(BacklightChoice, UserFilesOnlyWhenChosenPerState) {
         EXPECT_EQ(choice.labelColor, uint32_t(index + 1));
     }
 
-    BacklightOptions automatic = options;
+    PanelInfo automatic = options;
     automatic.PanelEach = false;
     EXPECT_EQ(chooseBacklight(1, automatic).picture, Picture::Builtin);
 
-    BacklightOptions on1Builtin = options;
+    PanelInfo on1Builtin = options;
     on1Builtin.PanelOn1User = false;
     EXPECT_EQ(chooseBacklight(1, on1Builtin).picture, Picture::Builtin);
     EXPECT_EQ(chooseBacklight(2, on1Builtin).picture, Picture::UserFile);
