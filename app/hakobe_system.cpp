@@ -45,11 +45,7 @@ std::unique_ptr<SpeechEngine> HakobeSystem::createEspeakVoice() {
 
 void HakobeSystem::Form_Load() {
     mdlK47_000::DegitAllClear(*board_);
-    const ModelDefaultOptions defaults = mdlK47_000::ModelDefaultSet(*board_);
-    options_.PanelInfo.UseSeiriNumAuto = defaults.UseSeiriNumAuto;
-    options_.PanelInfo.SeiriNumColorOff = defaults.SeiriNumColorOff;
-    options_.PanelInfo.SeiriNumColorOn1 = defaults.SeiriNumColorOn1;
-    options_.PanelInfo.SeiriNumColorOn2 = defaults.SeiriNumColorOn2;
+    mdlK47_000::ModelDefaultSet(*board_, options_.PanelInfo);
 
     panel_->show();
     panel_->raise();

@@ -59,12 +59,14 @@ void DegitAllClear(Form1& board) {
     }
 }
 
-ModelDefaultOptions ModelDefaultSet(Form1& board) {
-    const ModelDefaultOptions options;
+void ModelDefaultSet(Form1& board, PanelInfo& options) {
+    options.UseSeiriNumAuto = 1;
+    options.SeiriNumColorOff = 0x008000;
+    options.SeiriNumColorOn1 = 0x00C000;
+    options.SeiriNumColorOn2 = 0x00C000;
     board.setPicture(board.imgRes[0]);
     board.imgRes[1] = board.imgRes[0];
     board.imgRes[2] = board.imgRes[0];
-    return options;
 }
 
 }  // namespace mdlK47_000

@@ -118,7 +118,8 @@ void BacklightSwitchTest::initTestCase() {
 
 void BacklightSwitchTest::builtinPicturesAndColoursPerState() {
     Form1 board;
-    mdlK47_000::ModelDefaultSet(board);
+    PanelInfo modelOptions;
+    mdlK47_000::ModelDefaultSet(board, modelOptions);
     RecordingMessageHost messages;
     const PanelInfo automatic;
     board.setPicture(QImage());
@@ -136,7 +137,8 @@ void BacklightSwitchTest::builtinPicturesAndColoursPerState() {
 
 void BacklightSwitchTest::missingUserFileKeepsThePictureAndColours() {
     Form1 board;
-    mdlK47_000::ModelDefaultSet(board);
+    PanelInfo modelOptions;
+    mdlK47_000::ModelDefaultSet(board, modelOptions);
     RecordingMessageHost messages;
     PanelInfo options;
     options.PanelEach = true;
@@ -152,7 +154,8 @@ void BacklightSwitchTest::missingUserFileKeepsThePictureAndColours() {
 
 void BacklightSwitchTest::emptyPathCountsAsMissing() {
     Form1 board;
-    mdlK47_000::ModelDefaultSet(board);
+    PanelInfo modelOptions;
+    mdlK47_000::ModelDefaultSet(board, modelOptions);
     RecordingMessageHost messages;
     PanelInfo options;
     options.PanelEach = true;
@@ -166,7 +169,8 @@ void BacklightSwitchTest::emptyPathCountsAsMissing() {
 
 void BacklightSwitchTest::fileThatIsNotAPictureShows481() {
     Form1 board;
-    mdlK47_000::ModelDefaultSet(board);
+    PanelInfo modelOptions;
+    mdlK47_000::ModelDefaultSet(board, modelOptions);
     RecordingMessageHost messages;
     PanelInfo options;
     options.PanelEach = true;
@@ -230,7 +234,8 @@ void BacklightSwitchTest::loaderReadsTheThreeFormatsAndRefusesTheRest() {
 
 void BacklightSwitchTest::otherIndexColoursBlack() {
     Form1 board;
-    mdlK47_000::ModelDefaultSet(board);
+    PanelInfo modelOptions;
+    mdlK47_000::ModelDefaultSet(board, modelOptions);
     RecordingMessageHost messages;
     const QImage before = board.Picture();
     Option4_Click(board, 3, PanelInfo(), messages);

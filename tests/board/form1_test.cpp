@@ -212,7 +212,11 @@ void Form1Test::startUpOperationsOfTheModel() {
     QCOMPARE(board.Degit[3]->ZeroMode(), int16_t{2});
 
     QVERIFY(board.Picture().isNull());
-    const ModelDefaultOptions options = mdlK47_000::ModelDefaultSet(board);
+    // The dialog's own start values, which the model replaces.
+    PanelInfo options;
+    options.UseSeiriNumAuto = 0;
+    options.SeiriNumColorOn2 = 0xC0FFC0;
+    mdlK47_000::ModelDefaultSet(board, options);
     QCOMPARE(options.UseSeiriNumAuto, int16_t{1});
     QCOMPARE(options.SeiriNumColorOff, 0x008000u);
     QCOMPARE(options.SeiriNumColorOn1, 0x00C000u);
@@ -275,7 +279,8 @@ void Form1Test::rendersTheBoard() {
     Form1 board;
     RecordingMessageHost messages;
     mdlK47_000::DegitAllClear(board);
-    mdlK47_000::ModelDefaultSet(board);
+    PanelInfo modelOptions;
+    mdlK47_000::ModelDefaultSet(board, modelOptions);
     mdlK47_000::SeirikenNumSet(board, int16_t(style), 0, messages);
     for (int i = 1; i <= 40; ++i) {
         board.Degit[i]->setValue(int16_t(fareOf(i)));
