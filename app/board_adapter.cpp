@@ -2,9 +2,9 @@
 
 #include <QTimer>
 
-#include "board/form1.h"
-#include "board/s_degit.h"
-#include "stopname/chimei_ctl_a.h"
+#include "board/widgets/form1.h"
+#include "board/widgets/s_degit.h"
+#include "stopname/widgets/chimei_ctl_a.h"
 
 void BoardAdapter::setFareValue(int cell, const DegitValue& value) {
     board_.Degit.at(cell)->setValue(value);

@@ -4,17 +4,18 @@
 #include <QScreen>
 
 #include "board/backlight.h"
-#include "board/backlight_switch.h"
-#include "board/form1.h"
-#include "board/mdl_k47_000.h"
-#include "board/s_degit.h"
-#include "control/frmctl.h"
+#include "board/widgets/backlight_switch.h"
+#include "board/widgets/form1.h"
+#include "board/widgets/mdl_k47_000.h"
+#include "board/widgets/s_degit.h"
+#include "control/widgets/frmctl.h"
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"
 #include "settings/settings_file.h"
 #include "sound/espeak_speech_engine.h"
 #include "sound/sound_player.h"
-#include "stopname/chimei_ctl_a.h"
+#include "sound/widgets/speech_adjust_dialog.h"
+#include "stopname/widgets/chimei_ctl_a.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ HakobeSystem::HakobeSystem(Outside outside)
 HakobeSystem::~HakobeSystem() = default;
 
 std::unique_ptr<SpeechEngine> HakobeSystem::createEspeakVoice() {
-    return std::move(EspeakSpeechEngine::create().engine);
+    return std::move(EspeakSpeechEngine::create(defaultSpeechSettingsPath(), &adjustSpeech).engine);
 }
 
 void HakobeSystem::Form_Load() {

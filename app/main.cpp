@@ -2,7 +2,7 @@
 
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
-#include "platform/message_host.h"
+#include "platform/widgets/qt_message_host.h"
 #include "settings/settings_file.h"
 #include "sound/sdl_sound_player.h"
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "board/form1.h"
-#include "board/s_degit.h"
+#include "board/widgets/form1.h"
+#include "board/widgets/s_degit.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "stopname/chimei_ctl_a.h"
+#include "stopname/widgets/chimei_ctl_a.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-class QWidget;
-
 // Message boxes as the rest of the system asks for them, so that the rules that show one can
 // run under a test that answers it.
 enum class MessageIcon { None, Information, Warning, Error, Question };
@@ -17,17 +15,6 @@ class MessageHost {
     // Shows a modal box and returns the button pressed.
     virtual MessageAnswer show(const QString& text, const QString& title, MessageIcon icon,
                                MessageButtons buttons) = 0;
-};
-
-// Real message boxes over a parent window (none: over the active one).
-class QtMessageHost : public MessageHost {
-  public:
-    explicit QtMessageHost(QWidget* parent = nullptr) : parent_(parent) {}
-    MessageAnswer show(const QString& text, const QString& title, MessageIcon icon,
-                       MessageButtons buttons) override;
-
-  private:
-    QWidget* parent_;
 };
 
 // Keeps every box it is asked to show and answers with a chosen button (the first button of

@@ -3,12 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <QDialog>
-
 #include "sound/audio_mixer.h"
-#include "sound/speech_adjust_dialog.h"
 
-EspeakSpeechEngine::Creation EspeakSpeechEngine::create(const QString& settingsPath) {
+EspeakSpeechEngine::Creation EspeakSpeechEngine::create(const QString& settingsPath,
+                                                        SpeechAdjuster adjuster) {
     Creation result;
     std::unique_ptr<KanaReader> reader = KanaReader::create(&result.failure);
     if (!reader) {
@@ -24,17 +22,20 @@ EspeakSpeechEngine::Creation EspeakSpeechEngine::create(const QString& settingsP
         return result;
     }
     result.engine.reset(new EspeakSpeechEngine(std::move(reader), std::move(synthesizer),
-                                               std::move(mixer), settingsPath));
+                                               std::move(mixer), settingsPath,
+                                               std::move(adjuster)));
     return result;
 }
 
 EspeakSpeechEngine::EspeakSpeechEngine(std::unique_ptr<KanaReader> reader,
                                        std::unique_ptr<EspeakSynthesizer> synthesizer,
-                                       std::shared_ptr<AudioMixer> mixer, QString settingsPath)
+                                       std::shared_ptr<AudioMixer> mixer, QString settingsPath,
+                                       SpeechAdjuster adjuster)
     : reader_(std::move(reader)),
       synthesizer_(std::move(synthesizer)),
       mixer_(std::move(mixer)),
       settingsPath_(std::move(settingsPath)),
+      adjuster_(std::move(adjuster)),
       settings_(loadSpeechSettings(settingsPath_)) {}
 
 EspeakSpeechEngine::~EspeakSpeechEngine() { StopSpeech(); }
@@ -81,9 +82,11 @@ bool EspeakSpeechEngine::isSpeaking() const {
 }
 
 void EspeakSpeechEngine::ShowAdjustDialog(QWidget* owner, const QString& title) {
-    SpeechAdjustDialog dialog(owner, title, settings_);
-    if (dialog.exec() == QDialog::Accepted) {
-        settings_ = dialog.settings();
+    if (!adjuster_) {
+        return;
+    }
+    if (std::optional<SpeechSettings> chosen = adjuster_(owner, title, settings_)) {
+        settings_ = *chosen;
         saveSpeechSettings(settingsPath_, settings_);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -14,6 +16,11 @@
 struct Mix_Chunk;
 class AudioMixer;
 
+// Shows the voice's adjustment dialog over owner and gives the confirmed settings, or none when
+// the dialog was cancelled. The dialog is a window, so the engine is handed it from outside.
+using SpeechAdjuster = std::function<std::optional<SpeechSettings>(
+    QWidget* owner, const QString& title, const SpeechSettings& current)>;
+
 // The speech engine: MeCab gives the reading, espeak-ng renders it, and the sentence plays on
 // the mixer's speech channel beside the sound channels.
 class EspeakSpeechEngine final : public SpeechEngine {
@@ -25,8 +32,9 @@ class EspeakSpeechEngine final : public SpeechEngine {
 
     // Fails, with a reason and no engine, when the reading dictionary, the voice data or the
     // audio device is missing. The voice settings come from settingsPath and go back there
-    // when the adjustment dialog is confirmed.
-    static Creation create(const QString& settingsPath = defaultSpeechSettingsPath());
+    // when the adjustment dialog is confirmed; without an adjuster there is no dialog.
+    static Creation create(const QString& settingsPath = defaultSpeechSettingsPath(),
+                           SpeechAdjuster adjuster = {});
 
     ~EspeakSpeechEngine() override;
 
@@ -41,7 +49,8 @@ class EspeakSpeechEngine final : public SpeechEngine {
   private:
     EspeakSpeechEngine(std::unique_ptr<KanaReader> reader,
                        std::unique_ptr<EspeakSynthesizer> synthesizer,
-                       std::shared_ptr<AudioMixer> mixer, QString settingsPath);
+                       std::shared_ptr<AudioMixer> mixer, QString settingsPath,
+                       SpeechAdjuster adjuster);
 
     // The synthesizer's mono samples in the mixer's rate and channel count.
     std::vector<uint8_t> toMixerFormat(const std::vector<int16_t>& samples) const;
@@ -50,6 +59,7 @@ class EspeakSpeechEngine final : public SpeechEngine {
     std::unique_ptr<EspeakSynthesizer> synthesizer_;
     std::shared_ptr<AudioMixer> mixer_;
     QString settingsPath_;
+    SpeechAdjuster adjuster_;
     SpeechSettings settings_;
     // The playing sentence; the chunk refers to audio_ without owning it.
     std::vector<uint8_t> audio_;

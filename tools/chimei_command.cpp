@@ -7,10 +7,10 @@
 #include <QStringList>
 
 #include "platform/cp932.h"
-#include "stopname/chimei_ctl_a.h"
 #include "stopname/chimei_layout.h"
 #include "stopname/dot_font.h"
 #include "stopname/dot_glyph.h"
+#include "stopname/widgets/chimei_ctl_a.h"
 #include "tools/command.h"
 #include "tools/json.h"
 

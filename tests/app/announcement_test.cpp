@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "control/frmctl.h"
+#include "control/widgets/frmctl.h"
 #include "tests/app/hakobe_fixture.h"
 
 namespace {
@@ -103,8 +103,7 @@ class AnnouncementTest : public QObject {
         QTest::addColumn<int>("sync");
         QTest::addColumn<QStringList>("sounds");  // file@channel
         // 送り to 1, 2, 3, then 戻し to 2 and 1; the flags are 0, 2 and 4.
-        const QStringList alwaysSounds{"tape.wav@S3", "tape.wav@S3", "tape.wav@S3",
-                                       "tape2.wav@S2"};
+        const QStringList alwaysSounds{"tape.wav@S3", "tape.wav@S3", "tape.wav@S3", "tape2.wav@S2"};
         QTest::newRow("always") << -1 << -1 << alwaysSounds;
         // Any non-zero state selects an option button.
         QTest::newRow("always, stored as 1") << 1 << -1 << alwaysSounds;

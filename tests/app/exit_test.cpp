@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "board/form1.h"
-#include "control/frmctl.h"
-#include "stopname/chimei_ctl_a.h"
+#include "board/widgets/form1.h"
+#include "control/widgets/frmctl.h"
+#include "stopname/widgets/chimei_ctl_a.h"
 #include "tests/app/hakobe_fixture.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "board/form1.h"
-#include "board/s_degit.h"
-#include "control/frmctl.h"
-#include "control/keypad_button.h"
+#include "board/widgets/form1.h"
+#include "board/widgets/s_degit.h"
+#include "control/widgets/frmctl.h"
+#include "control/widgets/keypad_button.h"
 #include "platform/cp932.h"
 #include "tests/control/fare_bytes.h"
 

@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "board/form1.h"
-#include "board/s_degit.h"
-#include "control/frmctl.h"
+#include "board/widgets/form1.h"
+#include "board/widgets/s_degit.h"
+#include "control/widgets/frmctl.h"
 #include "settings/settings_file.h"
-#include "stopname/chimei_ctl_a.h"
+#include "stopname/widgets/chimei_ctl_a.h"
 #include "tests/app/hakobe_fixture.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "board/form1.h"
-#include "board/s_degit.h"
-#include "control/frmctl.h"
-#include "control/keypad_button.h"
-#include "control/seiriken_picture.h"
+#include "board/widgets/form1.h"
+#include "board/widgets/s_degit.h"
+#include "control/widgets/frmctl.h"
+#include "control/widgets/keypad_button.h"
+#include "control/widgets/seiriken_picture.h"
 #include "tests/app/hakobe_fixture.h"
 
 namespace {

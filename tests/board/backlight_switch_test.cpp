@@ -3,10 +3,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "board/backlight_switch.h"
-#include "board/form1.h"
-#include "board/mdl_k47_000.h"
 #include "board/panel_picture_file.h"
+#include "board/widgets/backlight_switch.h"
+#include "board/widgets/form1.h"
+#include "board/widgets/mdl_k47_000.h"
 #include "platform/color_value.h"
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"

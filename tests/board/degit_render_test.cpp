@@ -4,7 +4,7 @@
 
 #include "board/degit_font.h"
 #include "board/degit_painter.h"
-#include "board/s_degit.h"
+#include "board/widgets/s_degit.h"
 #include "platform/color_value.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include "reslib/dlg100.h"
+#include "reslib/widgets/dlg100.h"
 
 // Answers the next per-cell dialog as a user would: sets its controls and presses a button.
 struct Dlg100Answer {

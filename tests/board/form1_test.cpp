@@ -5,10 +5,10 @@
 
 #include "tests/board/dialog_answer.h"
 
-#include "board/form1.h"
-#include "board/mdl_k47_000.h"
-#include "board/s_degit.h"
 #include "board/seiri_labels.h"
+#include "board/widgets/form1.h"
+#include "board/widgets/mdl_k47_000.h"
+#include "board/widgets/s_degit.h"
 #include "platform/color_value.h"
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"

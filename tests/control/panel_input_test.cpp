@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "control/frmctl.h"
-#include "control/keypad_button.h"
+#include "control/widgets/frmctl.h"
+#include "control/widgets/keypad_button.h"
 #include "recording_panel_host.h"
 
 namespace {

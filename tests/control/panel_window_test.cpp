@@ -25,10 +25,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "control/frmctl.h"
-#include "control/keypad_button.h"
-#include "control/seiriken_picture.h"
 #include "control/version_text.h"
+#include "control/widgets/frmctl.h"
+#include "control/widgets/keypad_button.h"
+#include "control/widgets/seiriken_picture.h"
 #include "platform/runtime_error.h"
 #include "recording_panel_host.h"
 

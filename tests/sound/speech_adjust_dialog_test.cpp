@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "sound/espeak_speech_engine.h"
-#include "sound/speech_adjust_dialog.h"
 #include "sound/tape_speech.h"
+#include "sound/widgets/speech_adjust_dialog.h"
 
 class SpeechAdjustDialogTest : public QObject {
     Q_OBJECT
@@ -68,7 +68,7 @@ void whenDialogOpens(std::function<void(SpeechAdjustDialog*)> act) {
 void SpeechAdjustDialogTest::confirmedValuesApplyToTheEngineAndAreKept() {
     QTemporaryDir dir;
     const QString path = dir.filePath("speech.ini");
-    EspeakSpeechEngine::Creation creation = EspeakSpeechEngine::create(path);
+    EspeakSpeechEngine::Creation creation = EspeakSpeechEngine::create(path, &adjustSpeech);
     QVERIFY2(creation.engine, qPrintable(creation.failure));
     QWidget panel;
     whenDialogOpens([](SpeechAdjustDialog* dialog) {
@@ -83,7 +83,7 @@ void SpeechAdjustDialogTest::confirmedValuesApplyToTheEngineAndAreKept() {
     QCOMPARE(loadSpeechSettings(path), (SpeechSettings{300, 80, 60}));
     // A new engine starts with what was kept.
     creation.engine.reset();
-    EspeakSpeechEngine::Creation again = EspeakSpeechEngine::create(path);
+    EspeakSpeechEngine::Creation again = EspeakSpeechEngine::create(path, &adjustSpeech);
     QVERIFY(again.engine);
     QCOMPARE(again.engine->settings(), (SpeechSettings{300, 80, 60}));
 }
@@ -91,7 +91,7 @@ void SpeechAdjustDialogTest::confirmedValuesApplyToTheEngineAndAreKept() {
 void SpeechAdjustDialogTest::cancelledValuesAreDropped() {
     QTemporaryDir dir;
     const QString path = dir.filePath("speech.ini");
-    EspeakSpeechEngine::Creation creation = EspeakSpeechEngine::create(path);
+    EspeakSpeechEngine::Creation creation = EspeakSpeechEngine::create(path, &adjustSpeech);
     QVERIFY2(creation.engine, qPrintable(creation.failure));
     whenDialogOpens([](SpeechAdjustDialog* dialog) {
         dialog->slider(SpeechAdjustDialog::Rate)->setValue(300);

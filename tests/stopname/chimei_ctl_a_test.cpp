@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "stopname/chimei_ctl_a.h"
+#include "stopname/widgets/chimei_ctl_a.h"
 
 namespace {
 

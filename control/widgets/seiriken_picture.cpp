@@ -1,4 +1,4 @@
-#include "control/seiriken_picture.h"
+#include "control/widgets/seiriken_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

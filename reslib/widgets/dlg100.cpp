@@ -1,4 +1,4 @@
-#include "reslib/dlg100.h"
+#include "reslib/widgets/dlg100.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "control/keypad_button.h"
+#include "control/widgets/keypad_button.h"
 
 #include <QLinearGradient>
 #include <QPainter>

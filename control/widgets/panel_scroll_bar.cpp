@@ -1,4 +1,4 @@
-#include "control/panel_scroll_bar.h"
+#include "control/widgets/panel_scroll_bar.h"
 
 #include <algorithm>
 

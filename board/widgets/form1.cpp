@@ -1,4 +1,4 @@
-#include "board/form1.h"
+#include "board/widgets/form1.h"
 
 #include <cmath>
 
@@ -15,8 +15,8 @@
 #include "board/board_layout.h"
 #include "board/builtin_panel.h"
 #include "board/label_faces.h"
-#include "board/s_degit.h"
 #include "board/seiri_labels.h"
+#include "board/widgets/s_degit.h"
 #include "platform/color_value.h"
 
 namespace {

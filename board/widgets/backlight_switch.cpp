@@ -1,10 +1,10 @@
-#include "board/backlight_switch.h"
+#include "board/widgets/backlight_switch.h"
 
 #include <QLabel>
 
 #include "board/board_layout.h"
-#include "board/form1.h"
 #include "board/panel_picture_file.h"
+#include "board/widgets/form1.h"
 #include "platform/color_value.h"
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"

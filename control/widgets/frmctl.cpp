@@ -1,4 +1,4 @@
-#include "control/frmctl.h"
+#include "control/widgets/frmctl.h"
 
 #include <initializer_list>
 #include <limits>
@@ -19,13 +19,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "control/keypad_button.h"
 #include "control/panel_geometry.h"
 #include "control/panel_host.h"
-#include "control/seiriken_picture.h"
 #include "control/version_text.h"
+#include "control/widgets/keypad_button.h"
+#include "control/widgets/seiriken_picture.h"
 #include "platform/runtime_error.h"
-#include "reslib/dlg110.h"
+#include "reslib/widgets/dlg110.h"
 
 namespace {
 

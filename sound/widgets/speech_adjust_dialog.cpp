@@ -1,4 +1,4 @@
-#include "sound/speech_adjust_dialog.h"
+#include "sound/widgets/speech_adjust_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -66,4 +66,13 @@ void SpeechAdjustDialog::setSliders(const SpeechSettings& settings) {
 SpeechSettings SpeechAdjustDialog::settings() const {
     return SpeechSettings{sliders_[Rate]->value(), sliders_[Pitch]->value(),
                           sliders_[Volume]->value()};
+}
+
+std::optional<SpeechSettings> adjustSpeech(QWidget* owner, const QString& title,
+                                           const SpeechSettings& current) {
+    SpeechAdjustDialog dialog(owner, title, current);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.settings();
 }

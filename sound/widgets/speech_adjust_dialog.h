@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QDialog>
 
@@ -33,3 +34,7 @@ class SpeechAdjustDialog : public QDialog {
     QPushButton* defaultsButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
 };
+
+// Opens the dialog modally over owner: the confirmed settings, or none when cancelled.
+std::optional<SpeechSettings> adjustSpeech(QWidget* owner, const QString& title,
+                                           const SpeechSettings& current);

@@ -1,4 +1,4 @@
-#include "reslib/dlg110.h"
+#include "reslib/widgets/dlg110.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

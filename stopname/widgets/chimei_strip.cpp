@@ -1,4 +1,4 @@
-#include "stopname/chimei_strip.h"
+#include "stopname/widgets/chimei_strip.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "stopname/chimei_ctl_a.h"
+#include "stopname/widgets/chimei_ctl_a.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "platform/color_value.h"
-#include "stopname/chimei_strip.h"
+#include "stopname/widgets/chimei_strip.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "board/s_degit.h"
+#include "board/widgets/s_degit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "board/degit_painter.h"
 #include "platform/color_value.h"
-#include "reslib/dlg100.h"
+#include "reslib/widgets/dlg100.h"
 
 S_Degit::S_Degit(QWidget* parent)
     : QWidget(parent), drawSettings_(degitDrawSettingsForThisPlatform()) {

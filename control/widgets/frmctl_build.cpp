@@ -13,13 +13,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "control/frmctl.h"
-#include "control/keypad_button.h"
 #include "control/panel_geometry.h"
 #include "control/panel_host.h"
-#include "control/panel_scroll_bar.h"
 #include "control/panel_style.h"
-#include "control/seiriken_picture.h"
+#include "control/widgets/frmctl.h"
+#include "control/widgets/keypad_button.h"
+#include "control/widgets/panel_scroll_bar.h"
+#include "control/widgets/seiriken_picture.h"
 
 namespace {
 
