@@ -35,3 +35,8 @@ QRgb rgbFromColorValue(uint32_t value) {
     }
     return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
+
+uint32_t colorValueFromRgb(QRgb rgb) {
+    return static_cast<uint32_t>(qRed(rgb)) | static_cast<uint32_t>(qGreen(rgb)) << 8 |
+           static_cast<uint32_t>(qBlue(rgb)) << 16;
+}

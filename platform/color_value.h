@@ -10,3 +10,6 @@
 QRgb rgbFromColorValue(uint32_t value);
 
 inline QColor colorFromColorValue(uint32_t value) { return QColor(rgbFromColorValue(value)); }
+
+// The 0x00BBGGRR value of a colour; the alpha channel has no place in it and is dropped.
+uint32_t colorValueFromRgb(QRgb rgb);

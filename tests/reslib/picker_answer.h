@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QtDebug>
+
+#include "platform/color_value.h"
+
+// Answers the next resource library picker as a user would. Call before the code that opens
+// it: a timer waits for the picker to be the active modal window (over any dialog it was
+// opened from), hands it to the action and stops. A picker that does not show within five
+// seconds is given up on, so a stale answer never meets a later test's picker.
+template <typename Dialog>
+void onNextPicker(const char* objectName, std::function<void(Dialog*)> action) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(poll, &QTimer::timeout, [poll, deadline, objectName, action] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String(objectName)) {
+            if (deadline.hasExpired()) {
+                qWarning("no %s showed to be answered", objectName);
+                poll->stop();
+                poll->deleteLater();
+            }
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        action(dialog);
+    });
+    poll->start();
+}
+
+// Names the path in the picker. Qt leaves the name box alone while it has the focus, as it
+// does once the picker shows, so that the operator's typing is not overwritten.
+inline void pick(QFileDialog* dialog, const QString& path) {
+    if (QWidget* focused = dialog->focusWidget()) {
+        focused->clearFocus();
+    }
+    dialog->selectFile(path);
+}
+
+// Presses the picker's Open (Choose for folders) button as the operator would. Should Qt keep
+// it disabled, for a name it takes for no file, the picker is cancelled with a warning instead,
+// so that the test fails rather than waits.
+inline void pressOpen(QFileDialog* dialog) {
+    QPushButton* open = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    if (!open->isEnabled()) {
+        qWarning("the picker does not take %s", qPrintable(dialog->selectedFiles().join(u' ')));
+        dialog->reject();
+        return;
+    }
+    open->click();
+}
+
+// Picks the file (it must exist) in the next file picker and opens it. The look, if given,
+// sees the picker first, as the caller left it.
+inline void answerNextFileDlg(const QString& path, std::function<void(QFileDialog*)> look = {}) {
+    onNextPicker<QFileDialog>("rz3FileDlg", [path, look](QFileDialog* dialog) {
+        if (look) {
+            look(dialog);
+        }
+        pick(dialog, path);
+        pressOpen(dialog);
+    });
+}
+
+inline void answerNextFolderDlg(const QString& path, std::function<void(QFileDialog*)> look = {}) {
+    onNextPicker<QFileDialog>("rz3FolderDlg", [path, look](QFileDialog* dialog) {
+        if (look) {
+            look(dialog);
+        }
+        pick(dialog, path);
+        pressOpen(dialog);
+    });
+}
+
+// Chooses the colour, a 0x00BBGGRR value, in the next colour picker and confirms it. The edit,
+// if given, runs before, e.g. to look at the colours shown or change custom colours.
+inline void answerNextColour(uint32_t colour, std::function<void(QColorDialog*)> edit = {}) {
+    onNextPicker<QColorDialog>("rz3ChooseColor", [colour, edit](QColorDialog* dialog) {
+        if (edit) {
+            edit(dialog);
+        }
+        dialog->setCurrentColor(colorFromColorValue(colour));
+        dialog->accept();
+    });
+}
+
+inline void cancelNextFileDlg() {
+    onNextPicker<QFileDialog>("rz3FileDlg", [](QFileDialog* dialog) { dialog->reject(); });
+}
+
+inline void cancelNextFolderDlg() {
+    onNextPicker<QFileDialog>("rz3FolderDlg", [](QFileDialog* dialog) { dialog->reject(); });
+}
+
+// Cancels the next colour picker, after the edit if one is given, e.g. a changed colour or
+// custom colours that the cancel must drop.
+inline void cancelNextColour(std::function<void(QColorDialog*)> edit = {}) {
+    onNextPicker<QColorDialog>("rz3ChooseColor", [edit](QColorDialog* dialog) {
+        if (edit) {
+            edit(dialog);
+        }
+        dialog->reject();
+    });
+}
