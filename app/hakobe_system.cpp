@@ -3,39 +3,39 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "board/backlight.h"
 #include "board/widgets/backlight_switch.h"
 #include "board/widgets/form1.h"
 #include "board/widgets/mdl_k47_000.h"
-#include "board/widgets/s_degit.h"
 #include "control/widgets/frmctl.h"
+#include "options/widgets/frm_option.h"
+#include "options/widgets/mdl_ini_io.h"
 #include "platform/message_host.h"
-#include "platform/runtime_error.h"
-#include "settings/settings_file.h"
 #include "sound/espeak_speech_engine.h"
 #include "sound/sound_player.h"
 #include "sound/widgets/speech_adjust_dialog.h"
 #include "stopname/widgets/chimei_ctl_a.h"
 
-namespace {
-
-const QString kTitle = QStringLiteral("ハコベ");
-
-}  // namespace
-
 HakobeSystem::HakobeSystem(Outside outside)
     : outside_(std::move(outside)),
-      options_(defaultStoredSettings(QDate::currentDate()).OptionInfo),
+      records_(defaultStoredSettings(QDate::currentDate())),
+      option_(std::make_unique<frmOption>(frmOption::Services{
+          .messages = outside_.messages,
+          .custColors = records_.CustColors,
+          .openFolder = outside_.openFolder,
+      })),
       board_(std::make_unique<Form1>()) {
     chimei_ = new ChimeiCtl_A(board_.get());
     board_->setChimeiControl(chimei_);
     panel_ = std::make_unique<frmCtl>(*this);
     board_->setControlPanel(panel_.get());
+    option_->attachBoard(*board_, *chimei_, *panel_);
     boardPort_ = std::make_unique<BoardAdapter>(*board_, *chimei_);
-    tape_ = std::make_unique<mdlS_Tape>(outside_.sound, options_.SoundInfo, *panel_);
+    tape_ = std::make_unique<mdlS_Tape>(outside_.sound, *option_, *panel_);
     route_ = std::make_unique<RouteControl>(
-        RouteControl::Services{fares_, options_, *boardPort_, *panel_, outside_.sound, *tape_,
+        RouteControl::Services{fares_, *option_, *boardPort_, *panel_, outside_.sound, *tape_,
                                outside_.messages, outside_.pump});
+    ini_ = std::make_unique<mdlIniIo>(mdlIniIo::Windows{*board_, *chimei_, *panel_, *option_},
+                                      records_, outside_.messages, outside_.settingsPath);
 }
 
 HakobeSystem::~HakobeSystem() = default;
@@ -44,9 +44,11 @@ std::unique_ptr<SpeechEngine> HakobeSystem::createEspeakVoice() {
     return std::move(EspeakSpeechEngine::create(defaultSpeechSettingsPath(), &adjustSpeech).engine);
 }
 
-void HakobeSystem::Form_Load() {
+bool HakobeSystem::Form_Load() {
     mdlK47_000::DegitAllClear(*board_);
-    mdlK47_000::ModelDefaultSet(*board_, options_.PanelInfo);
+    PanelInfo modelDefaults = option_->PanelInfo();
+    mdlK47_000::ModelDefaultSet(*board_, modelDefaults);
+    option_->applyModelDefaults(modelDefaults);
 
     panel_->show();
     panel_->raise();
@@ -54,7 +56,7 @@ void HakobeSystem::Form_Load() {
     board_->applyWindowShape();
     board_->show();
     board_->update();
-    LoadIni();
+    return ini_->LoadIni();
 }
 
 // The board goes to the top-left corner of the screen the program starts on and the panel to
@@ -67,55 +69,13 @@ void HakobeSystem::placeWindows() {
     panel_->move(area.right() + 1 - panelSize.width(), area.bottom() + 1 - panelSize.height());
 }
 
-// Reads the settings file and hands its values to the cells, the stop-name display, the live
-// options, the panel and the board. A missing file is the first run: nothing happens.
-void HakobeSystem::LoadIni() {
-    if (outside_.settingsPath.isEmpty()) return;
-    StoredSettings stored = defaultStoredSettings(QDate::currentDate());
-    stored.OptionInfo = options_;
-    try {
-        loadSettingsFile(outside_.settingsPath, stored);
-
-        const DegitOptInfo& colours = stored.OptionInfo.DegitOptInfo;
-        for (int i = 1; i <= 40; ++i) {
-            S_Degit* cell = board_->Degit[i];
-            const DegitCellInfo& info = stored.DegitCells[static_cast<size_t>(i - 1)];
-            cell->setZeroMode(info.ZeroMode);
-            cell->setShift(info.Shift);
-            cell->setFillZero(info.FillZero);
-            cell->setBackColor(colours.DegitBackColor);
-            cell->setBaseForeColor(colours.DegitBaseForeColor);
-            cell->setDegitForeColor(colours.DegitLitForeColor);
-            cell->setValue(QStringLiteral(" "));
-        }
-        for (S_Degit* clock : board_->TimeDegit) {
-            clock->setBackColor(colours.DegitBackColor);
-            clock->setBaseForeColor(colours.DegitBaseForeColor);
-            clock->setDegitForeColor(colours.DegitLitForeColor);
-        }
-        chimei_->SetBackColor(stored.OptionInfo.ChimeiOptInfo.ChimeiBackColor);
-        chimei_->SetForeColor(stored.OptionInfo.ChimeiOptInfo.ChimeiForeColor);
-
-        options_ = stored.OptionInfo;
-        // The panel's current backlight state again, so that stored panel pictures and label
-        // colours show at once.
-        backlight(panel_->backlightState());
-        panel_->SetCtrlDataInfo(stored.CtrlDataInfo);
-        board_->SetFormInfo(stored.FormInfo.FormLeft, stored.FormInfo.FormTop);
-    } catch (const RuntimeError& e) {
-        if (e.number() == err::BadFileNameOrNumber || e.number() == err::FileNotFound) return;
-        outside_.messages.show(errorBoxText(e, u"mdlIniIo.LoadIni()"), kTitle, MessageIcon::None,
-                               MessageButtons::Ok);
-    }
-}
-
 void HakobeSystem::setBoardCaption(const QString& caption) { board_->setWindowTitle(caption); }
 
 void HakobeSystem::tapeInit() { tape_->TapeInit(outside_.createVoice); }
 
 QString HakobeSystem::soundPath(SoundOption option) const {
-    return option == SoundOption::RouteSet ? options_.SoundInfo.SndRouteSet
-                                           : options_.SoundInfo.SndReset;
+    const SoundInfo sound = option_->SoundInfo();
+    return option == SoundOption::RouteSet ? sound.SndRouteSet : sound.SndReset;
 }
 
 void HakobeSystem::playSound(const QString& path, const QString& channel, bool synchronous,
@@ -144,11 +104,20 @@ void HakobeSystem::tapeStop() { tape_->TapeStop(); }
 void HakobeSystem::tapeAdjust() { tape_->TapeAdjust(panel_.get()); }
 
 void HakobeSystem::backlight(int16_t index) {
-    Option4_Click(*board_, index, options_.PanelInfo, outside_.messages);
+    Option4_Click(*board_, index, option_->PanelInfo(), outside_.messages);
 }
 
-// The options dialog has no window yet: the options are those of the settings file.
-void HakobeSystem::openOptions() {}
+// The dialog is modal over both windows; OK applies the options and hides it, and the stop
+// name is drawn again with the options now in force.
+void HakobeSystem::openOptions() {
+    board_->setEnabled(false);
+    panel_->setEnabled(false);
+    option_->exec();
+    board_->setEnabled(true);
+    panel_->setEnabled(true);
+    boardPort_->setChimei(QString());
+    boardPort_->setChimei(fares_.row(fares_.DataPos + 1).Chimei);
+}
 
 void HakobeSystem::setBoardEnabled(bool enabled) { board_->setEnabled(enabled); }
 
@@ -163,6 +132,7 @@ bool HakobeSystem::requestExit() {
     panel_->releaseButtonRegions();
     outside_.sound.SndCloseAll();
     tape_->TapeRelease();
+    ini_->SaveIni();
     board_->hide();
     if (outside_.quit) outside_.quit();
     return true;

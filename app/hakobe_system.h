@@ -16,6 +16,8 @@ class MessageHost;
 class SoundPlayer;
 class UiPump;
 class frmCtl;
+class frmOption;
+class mdlIniIo;
 
 // The whole simulator: the fare board, the control panel and the logic between them, with
 // the sound player, the speech engine, the message boxes and the waits handed in, so that a
@@ -30,25 +32,29 @@ class HakobeSystem final : public PanelHost {
         mdlS_Tape::VoiceFactory createVoice;
         MessageHost& messages;
         UiPump& pump;
-        // Where the settings file is read from at start; empty reads none.
+        // The settings file read at start and written at the confirmed exit; empty: none.
         QString settingsPath;
         // Ends the program after the confirmed exit.
         std::function<void()> quit;
+        // Shows a folder in the desktop's file manager.
+        std::function<void(const QString& folder)> openFolder;
     };
 
     explicit HakobeSystem(Outside outside);
     ~HakobeSystem() override;
 
     // The start-up sequence: clears the cells, applies the model defaults, shows and places
-    // the panel and the board, shapes the board and reads the settings file.
-    void Form_Load();
+    // the panel and the board, shapes the board and reads the settings file. True when a
+    // settings file was read.
+    bool Form_Load();
 
     Form1& board() { return *board_; }
     frmCtl& panel() { return *panel_; }
     ChimeiCtl_A& chimei() { return *chimei_; }
     FareTable& fares() { return fares_; }
-    // The live option values (the options dialog's store, until it has its own window).
-    OptionInfo& options() { return options_; }
+    // The options dialog, the live store of every option.
+    frmOption& options() { return *option_; }
+    mdlIniIo& settingsFile() { return *ini_; }
     RouteControl& route() { return *route_; }
     mdlS_Tape& tape() { return *tape_; }
     // The stop name last sent to the stop-name display.
@@ -75,15 +81,17 @@ class HakobeSystem final : public PanelHost {
 
   private:
     void placeWindows();
-    void LoadIni();
 
     Outside outside_;
     FareTable fares_;
-    OptionInfo options_;
+    // The settings file's records, shared by the file module and the colour picker.
+    StoredSettings records_;
+    std::unique_ptr<frmOption> option_;
     std::unique_ptr<Form1> board_;
     ChimeiCtl_A* chimei_ = nullptr;  // owned by the board
     std::unique_ptr<frmCtl> panel_;
     std::unique_ptr<BoardAdapter> boardPort_;
     std::unique_ptr<mdlS_Tape> tape_;
     std::unique_ptr<RouteControl> route_;
+    std::unique_ptr<mdlIniIo> ini_;
 };

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
@@ -11,6 +14,18 @@ int main(int argc, char** argv) {
     // The control panel decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("運賃表示器シミュレーター"));
+    parser.addHelpOption();
+    const QCommandLineOption settingsOption(
+        QStringLiteral("settings"),
+        QStringLiteral("この設定ファイルを読み、終了時に書き込みます（既定は実行ファイルの横）。"),
+        QStringLiteral("FILE"));
+    parser.addOption(settingsOption);
+    parser.process(app);
+    const QString settingsPath =
+        parser.isSet(settingsOption) ? parser.value(settingsOption) : applicationSettingsFilePath();
+
     SdlSoundPlayer sound;
     QtMessageHost messages;
     QtUiPump pump;
@@ -19,8 +34,10 @@ int main(int argc, char** argv) {
         .createVoice = &HakobeSystem::createEspeakVoice,
         .messages = messages,
         .pump = pump,
-        .settingsPath = applicationSettingsFilePath(),
+        .settingsPath = settingsPath,
         .quit = [] { QCoreApplication::quit(); },
+        .openFolder =
+            [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
     });
     system.Form_Load();
     return QApplication::exec();

@@ -47,10 +47,11 @@ int16_t lateNightFare(int16_t fare) {
 RouteControl::RouteControl(Services services) : s_(std::move(services)) {}
 
 void RouteControl::RouteSet(int page) {
-    const QString fareFolder = withSeparator(s_.options.DataDirInfo.FareDataDir);
-    const QString tapeFolder = withSeparator(s_.options.DataDirInfo.TapeDataDir);
+    const DataDirInfo folders = s_.options.DataDirInfo();
+    const QString fareFolder = withSeparator(folders.FareDataDir);
+    const QString tapeFolder = withSeparator(folders.TapeDataDir);
 
-    s_.sound.SndPlay(s_.options.SoundInfo.SndRouteSet, QStringLiteral("S1"), 0, 0);
+    s_.sound.SndPlay(s_.options.SoundInfo().SndRouteSet, QStringLiteral("S1"), 0, 0);
 
     FareTable& fares = s_.fares;
     fares.RouteText = s_.panel.routeInput(page);
@@ -88,7 +89,7 @@ void RouteControl::RouteSet(int page) {
         s_.pump.block(3000);
         for (int i = 1; i <= FareCells; ++i) s_.board.setFareValue(i, int16_t{0});
         s_.panel.enableStepping();
-        const SeiriPrevInfo& prev = s_.options.SeiriPrevInfo;
+        const SeiriPrevInfo prev = s_.options.SeiriPrevInfo();
         RouteSetDate_ = isSelected(prev.DateModePrint) || isSelected(prev.DateModeKeep)
                             ? todayText()
                             : prev.FixedDate;
@@ -100,7 +101,7 @@ void RouteControl::RouteSet(int page) {
 
 void RouteControl::DispData(int16_t n) {
     const FareRow& row = s_.fares.row(n);
-    const DegitOptInfo& info = s_.options.DegitOptInfo;
+    const DegitOptInfo info = s_.options.DegitOptInfo();
     const bool lateNight = s_.panel.lateNight();
 
     for (int i = s_.fares.StartSection; i <= FareCells; ++i) {
@@ -149,7 +150,7 @@ void RouteControl::StepData(int direction) {
         fares.DataPos += 1;
     }
 
-    const SoundInfo& sound = s_.options.SoundInfo;
+    const SoundInfo sound = s_.options.SoundInfo();
     std::optional<QString> file;
     if (isSelected(sound.SndStepAlways)) {
         file = sound.SndStepFile;
@@ -197,7 +198,7 @@ void RouteControl::cmdTapeNext_Click() {
 }
 
 QString RouteControl::ticketDate() const {
-    const SeiriPrevInfo& prev = s_.options.SeiriPrevInfo;
+    const SeiriPrevInfo prev = s_.options.SeiriPrevInfo();
     if (isSelected(prev.DateModePrint)) return todayText();
     if (isSelected(prev.DateModeKeep)) return RouteSetDate_;
     return prev.FixedDate;

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "settings/settings_records.h"
+#include "settings/option_source.h"
 
 class BoardPort;
 class FareTable;
@@ -22,7 +22,7 @@ class RouteControl {
   public:
     struct Services {
         FareTable& fares;
-        const OptionInfo& options;  // read at the moment of use
+        const OptionSource& options;  // read at the moment of use
         BoardPort& board;
         PanelPort& panel;
         SoundPlayer& sound;

@@ -198,4 +198,23 @@ std::optional<QChar> firstUnencodable(QStringView text) {
     return std::nullopt;
 }
 
+std::optional<char32_t> firstUnencodableCodePoint(QStringView text) {
+    const std::optional<QChar> bad = firstUnencodable(text);
+    if (!bad) {
+        return std::nullopt;
+    }
+    const qsizetype at = text.indexOf(*bad);
+    const QChar ch = text[at];
+    if (ch.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+        return QChar::surrogateToUcs4(ch, text[at + 1]);
+    }
+    return ch.unicode();
+}
+
+QString describeCharacter(char32_t character) {
+    const QString shown = QString::fromUcs4(&character, 1);
+    const QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QChar('0')).toUpper();
+    return QStringLiteral("「%1」(%2)").arg(shown, code);
+}
+
 }  // namespace cp932

@@ -33,5 +33,10 @@ QByteArray encodeLossy(QStringView text);
 
 // The first character of the text that has no code page 932 form, if any.
 std::optional<QChar> firstUnencodable(QStringView text);
+// The same as a whole code point, so that a character outside the basic plane is named whole.
+std::optional<char32_t> firstUnencodableCodePoint(QStringView text);
+
+// A character as a message names it: 「あ」(U+3042).
+QString describeCharacter(char32_t character);
 
 }  // namespace cp932

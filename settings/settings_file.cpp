@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "settings/file_io.h"
 
@@ -13,9 +14,20 @@ QString settingsFilePath(const QString& folder, const QString& executableBaseNam
     return path + executableBaseName + QStringLiteral(".in4");
 }
 
+QString chooseSettingsFilePath(const QString& folder, const QString& executableBaseName,
+                               const QString& configFolder) {
+    const QFileInfo place(folder);
+    if (place.isDir() && place.isWritable()) {
+        return settingsFilePath(folder, executableBaseName);
+    }
+    return settingsFilePath(configFolder, executableBaseName);
+}
+
 QString applicationSettingsFilePath() {
-    QFileInfo executable(QCoreApplication::applicationFilePath());
-    return settingsFilePath(executable.absolutePath(), executable.completeBaseName());
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    return chooseSettingsFilePath(
+        executable.absolutePath(), executable.completeBaseName(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 SettingsReadStatus loadSettingsFile(const QString& path, StoredSettings& settings) {

@@ -10,8 +10,14 @@
 // <folder>/<base name>.in4; a folder that already ends in a separator gets no second one.
 QString settingsFilePath(const QString& folder, const QString& executableBaseName);
 
-// The settings file of the running program (needs the application object).
+// The settings file of the running program (needs the application object): beside the
+// executable, or in the user's configuration folder when the executable's folder cannot be
+// written (an installed program).
 QString applicationSettingsFilePath();
+
+// The same choice for an executable in `folder`; `configFolder` is the user's.
+QString chooseSettingsFilePath(const QString& folder, const QString& executableBaseName,
+                               const QString& configFolder);
 
 // Reads the file into `settings`, which holds the defaults for whatever the file does not
 // reach. Throws RuntimeError: err::FileNotFound when there is no such file (start-up then

@@ -61,20 +61,6 @@ class FieldReader {
     bool ended_ = false;
 };
 
-// The character at the first place where code page 932 fails, as a whole code point.
-char32_t firstUnencodableCodePoint(const QString& text) {
-    std::optional<QChar> bad = cp932::firstUnencodable(text);
-    qsizetype at = bad ? text.indexOf(*bad) : -1;
-    if (at < 0) {
-        return U'\uFFFD';
-    }
-    QChar ch = text[at];
-    if (ch.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-        return QChar::surrogateToUcs4(ch, text[at + 1]);
-    }
-    return ch.unicode();
-}
-
 class FieldWriter {
   public:
     QByteArray& bytes() { return bytes_; }
@@ -89,7 +75,8 @@ class FieldWriter {
     void operator()(const char* name, const QString& field) {
         std::optional<QByteArray> encoded = cp932::encode(field);
         if (!encoded) {
-            throw UnencodableTextError(QString::fromLatin1(name), firstUnencodableCodePoint(field));
+            throw UnencodableTextError(QString::fromLatin1(name),
+                                       cp932::firstUnencodableCodePoint(field).value_or(U'\uFFFD'));
         }
         if (encoded->size() > std::numeric_limits<int16_t>::max()) {
             throw RuntimeError(err::Overflow,
@@ -106,18 +93,12 @@ class FieldWriter {
     QByteArray bytes_;
 };
 
-QString describeCharacter(char32_t character) {
-    QString shown = QString::fromUcs4(&character, 1);
-    QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QChar('0')).toUpper();
-    return QStringLiteral("「%1」(%2)").arg(shown, code);
-}
-
 }  // namespace
 
 UnencodableTextError::UnencodableTextError(QString field, char32_t character)
     : RuntimeError(err::InvalidCall,
                    QStringLiteral("%1 の文字%2は Shift-JIS にないため保存できません。")
-                       .arg(field, describeCharacter(character))),
+                       .arg(field, cp932::describeCharacter(character))),
       field_(std::move(field)),
       character_(character) {}
 

@@ -5,7 +5,7 @@
 #include "sound/tape_group_view.h"
 #include "sound/tape_speech.h"
 
-mdlS_Tape::mdlS_Tape(SoundPlayer& player, const SoundInfo& options, TapeGroupView& group)
+mdlS_Tape::mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group)
     : player_(player), options_(options), group_(group) {}
 
 void mdlS_Tape::TapeInit(const VoiceFactory& createVoice) {
@@ -36,10 +36,12 @@ void mdlS_Tape::TapeNext() {
         state_.TapePos = state_.TapeCount;
         return;
     }
-    const std::optional<QString> sound =
-        isSelected(options_.SndTapeAlways) ? options_.SndTapeFile : flagSound(state_.TapePos);
+    const SoundInfo options = options_.SoundInfo();
+    const std::optional<QString> sound = isSelected(options.SndTapeAlways)
+                                             ? options.SndTapeFile
+                                             : flagSound(options, state_.TapePos);
     if (sound) {
-        player_.SndPlay(*sound, QStringLiteral("S3"), options_.SndTapeSync, 0);
+        player_.SndPlay(*sound, QStringLiteral("S3"), options.SndTapeSync, 0);
     }
     TapeSpeak(state_.TapePos);
 }
@@ -50,8 +52,9 @@ void mdlS_Tape::TapeBack() {
         state_.TapePos = 1;
         return;
     }
-    if (const std::optional<QString> sound = flagSound(state_.TapePos)) {
-        player_.SndPlay(*sound, QStringLiteral("S2"), options_.SndTapeSync, 0);
+    const SoundInfo options = options_.SoundInfo();
+    if (const std::optional<QString> sound = flagSound(options, state_.TapePos)) {
+        player_.SndPlay(*sound, QStringLiteral("S2"), options.SndTapeSync, 0);
     }
     TapeSpeak(state_.TapePos);
 }
@@ -91,14 +94,14 @@ const TapeInfo* mdlS_Tape::entry(int32_t position) const {
 }
 
 // The sound of the flag 1 to 3; nothing when the flag chooses none.
-std::optional<QString> mdlS_Tape::flagSound(int32_t position) const {
+std::optional<QString> mdlS_Tape::flagSound(const SoundInfo& sound, int32_t position) const {
     switch (GetTapeSndFlag(position)) {
         case 1:
-            return options_.SndTapeFile1;
+            return sound.SndTapeFile1;
         case 2:
-            return options_.SndTapeFile2;
+            return sound.SndTapeFile2;
         case 3:
-            return options_.SndTapeFile3;
+            return sound.SndTapeFile3;
         default:
             return std::nullopt;
     }

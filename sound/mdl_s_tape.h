@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "settings/settings_records.h"
+#include "settings/option_source.h"
 #include "sound/speech_engine.h"
 #include "sound/tape_file.h"
 
@@ -22,8 +22,8 @@ class mdlS_Tape {
   public:
     using VoiceFactory = std::function<std::unique_ptr<SpeechEngine>()>;
 
-    // The sound options are read at each announcement, so the reference must stay valid.
-    mdlS_Tape(SoundPlayer& player, const SoundInfo& options, TapeGroupView& group);
+    // The sound options are read at each announcement, so the source must stay valid.
+    mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group);
 
     // Creates the speech engine; without one the group stays disabled as "音合使用不可" for
     // the whole run.
@@ -45,11 +45,11 @@ class mdlS_Tape {
 
   private:
     const TapeInfo* entry(int32_t position) const;
-    std::optional<QString> flagSound(int32_t position) const;
+    std::optional<QString> flagSound(const SoundInfo& sound, int32_t position) const;
     void TapeSpeak(int32_t position);
 
     SoundPlayer& player_;
-    const SoundInfo& options_;
+    const OptionSource& options_;
     TapeGroupView& group_;
     TapeState state_;
     bool TapeEnabled_ = false;

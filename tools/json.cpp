@@ -87,3 +87,9 @@ void printJsonLine(const Json& value) {
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
     std::fflush(stdout);
 }
+
+Json Json::strings(const QStringList& texts) {
+    Array items;
+    for (const QString& text : texts) items.emplace_back(text);
+    return Json(std::move(items));
+}

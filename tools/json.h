@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 // A JSON value that keeps the order in which object keys were added, so that every line the
 // tool prints has its keys in the documented order.
@@ -28,6 +29,7 @@ class Json {
     Json(Object o) : value_(std::make_shared<Object>(std::move(o))) {}
 
     static Json object(std::initializer_list<Member> members) { return Json(Object(members)); }
+    static Json strings(const QStringList& texts);
 
     // Appends a member to an object value.
     void add(QString key, Json value);

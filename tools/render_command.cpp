@@ -6,29 +6,32 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 
 #include "app/hakobe_system.h"
-#include "app/ui_pump.h"
 #include "board/widgets/form1.h"
 #include "board/widgets/s_degit.h"
 #include "control/widgets/frmctl.h"
 #include "control/widgets/keypad_button.h"
-#include "platform/message_host.h"
-#include "sound/sdl_sound_player.h"
+#include "options/widgets/frm_option.h"
+#include "options/widgets/mdl_ini_io.h"
 #include "tools/command.h"
 #include "tools/json.h"
+#include "tools/offscreen_system.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "render --fare-dir D [--tape-dir T] --route R --section S [--steps N] [--back M] "
-    "[--late-night] [--board OUT.png] [--panel OUT.png]";
+    "render [--settings FILE] [--fare-dir D] [--tape-dir T] --route R --section S [--steps N] "
+    "[--back M] [--late-night] [--board OUT.png] [--panel OUT.png]";
 
 struct RenderOptions {
-    QString fareDir;
-    QString tapeDir;
+    QString settings;
+    std::optional<QString> fareDir;
+    std::optional<QString> tapeDir;
     QString route;
     QString section;
     int steps = 0;
@@ -47,7 +50,7 @@ bool isDigits(const QString& text) {
 
 // Fills options from the words, or gives the problem to report.
 QString parseOptions(const QStringList& args, RenderOptions& options) {
-    bool haveFareDir = false, haveRoute = false, haveSection = false;
+    bool haveRoute = false, haveSection = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& word = args[i];
         if (word == QLatin1String("--late-night")) {
@@ -57,9 +60,10 @@ QString parseOptions(const QStringList& args, RenderOptions& options) {
         if (!word.startsWith(QLatin1String("--"))) return QStringLiteral("unexpected ") + word;
         if (i + 1 >= args.size()) return word + QStringLiteral(" needs a value");
         const QString value = args[++i];
-        if (word == QLatin1String("--fare-dir")) {
+        if (word == QLatin1String("--settings")) {
+            options.settings = value;
+        } else if (word == QLatin1String("--fare-dir")) {
             options.fareDir = value;
-            haveFareDir = true;
         } else if (word == QLatin1String("--tape-dir")) {
             options.tapeDir = value;
         } else if (word == QLatin1String("--route") || word == QLatin1String("--section")) {
@@ -81,8 +85,8 @@ QString parseOptions(const QStringList& args, RenderOptions& options) {
             return QStringLiteral("unknown option ") + word;
         }
     }
-    if (!haveFareDir || !haveRoute || !haveSection) {
-        return QStringLiteral("--fare-dir, --route and --section are needed");
+    if ((!options.fareDir && options.settings.isEmpty()) || !haveRoute || !haveSection) {
+        return QStringLiteral("--fare-dir or --settings, --route and --section are needed");
     }
     return {};
 }
@@ -108,27 +112,14 @@ int runRender(const QStringList& args) {
     if (const QString problem = parseOptions(args, options); !problem.isEmpty()) {
         return usageError(kUsage, problem);
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-    int argc = 1;
-    char name[] = "hakobe-tool";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-
-    SdlSoundPlayer sound;
-    RecordingMessageHost messages;  // answers every box with its first button
-    QtUiPump pump;
-    HakobeSystem system({
-        .sound = sound,
-        .createVoice = &HakobeSystem::createEspeakVoice,
-        .messages = messages,
-        .pump = pump,
-        .settingsPath = {},
-        .quit = {},
-    });
+    OffscreenSystem offscreen(options.settings);
+    HakobeSystem& system = offscreen.system();
     system.Form_Load();
-    system.options().DataDirInfo.FareDataDir = options.fareDir;
-    system.options().DataDirInfo.TapeDataDir = options.tapeDir;
+    // The settings file is only read: nothing is saved from here.
+    system.settingsFile().setPath({});
+    if (options.fareDir) system.options().Text2[0]->setText(*options.fareDir);
+    if (options.tapeDir) system.options().Text2[1]->setText(*options.tapeDir);
+    const qsizetype routeMessages = offscreen.messages().shown.size();
 
     frmCtl& panel = system.panel();
     panel.Check2->setChecked(options.lateNight);
@@ -147,13 +138,24 @@ int runRender(const QStringList& args) {
     for (int i = 1; i <= 40; ++i) {
         cells.emplace_back(system.board().Degit[i]->model().shownText());
     }
-    const QString message = messages.shown.isEmpty() ? QString() : messages.shown.first().text;
+    Json::Array labels;
+    bool labelsVisible = true;
+    for (int i = 1; i <= 40; ++i) {
+        labels.emplace_back(system.board().lblSeiriNum[i]->text());
+        labelsVisible &= !system.board().lblSeiriNum[i]->isHidden();
+    }
+    // The result is the route setting's: a box shown while the settings were read does not
+    // make it a message.
+    const QStringList routeBoxes = offscreen.messageTexts(routeMessages);
     printJsonLine(Json::object({
-        {"result", messages.shown.isEmpty() ? "shown" : "message"},
-        {"message", message},
+        {"result", routeBoxes.isEmpty() ? "shown" : "message"},
+        {"message", routeBoxes.value(0)},
         {"DataPos", static_cast<int>(system.fares().DataPos)},
         {"cells", Json(std::move(cells))},
         {"chimei", system.shownChimei()},
+        {"labels", Json(std::move(labels))},
+        {"labelsVisible", labelsVisible},
+        {"messages", Json::strings(offscreen.messageTexts())},
     }));
     if (!saved) {
         std::fputs("hakobe-tool: a picture could not be written\n", stderr);

@@ -14,6 +14,7 @@
 #include "settings/settings_file.h"
 #include "tools/command.h"
 #include "tools/json.h"
+#include "tools/settings_cycle.h"
 
 // settings dump FILE: the records a settings file holds, as one JSON line.
 // settings write JSONFILE OUT: a settings file from such a line; keys it lacks take the values
@@ -21,7 +22,9 @@
 
 namespace {
 
-constexpr const char* Usage = "settings dump FILE | settings write JSONFILE OUT";
+constexpr const char* Usage =
+    "settings dump FILE | settings write JSONFILE OUT | settings cycle IN.in4 OUT.in4 [--ok] "
+    "[--pages DIR]";
 
 void printError(const QString& message) {
     std::fprintf(stderr, "hakobe-tool: %s\n", message.toUtf8().constData());
@@ -252,9 +255,12 @@ int runSettings(const QStringList& args) {
     if (args.size() == 3 && args[0] == QLatin1String("write")) {
         return write(args[1], args[2]);
     }
+    if (!args.isEmpty() && args[0] == QLatin1String("cycle")) {
+        return runSettingsCycle(args.mid(1));
+    }
     return usageError(Usage, args.isEmpty() ? QString()
-                                            : QStringLiteral("settings: expected dump FILE or "
-                                                             "write JSONFILE OUT"));
+                                            : QStringLiteral("settings: expected dump FILE, "
+                                                             "write JSONFILE OUT or cycle IN OUT"));
 }
 
 const CommandRegistration registration{"settings", Usage, runSettings};

@@ -1,11 +1,7 @@
 #include "board/widgets/backlight_switch.h"
 
-#include <QLabel>
-
-#include "board/board_layout.h"
 #include "board/panel_picture_file.h"
 #include "board/widgets/form1.h"
-#include "platform/color_value.h"
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"
 
@@ -31,11 +27,5 @@ void Option4_Click(Form1& board, int16_t index, const PanelInfo& options, Messag
         messages.show(backlightErrorText(err::OutOfMemory), QStringLiteral("エラー"),
                       MessageIcon::Error, MessageButtons::Ok);
     }
-    const QColor color = colorFromColorValue(choice.labelColor);
-    for (int k = 1; k <= board_layout::kFareCells; ++k) {
-        QLabel* label = board.lblSeiriNum[k];
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color);
-        label->setPalette(palette);
-    }
+    board.setSeiriNumColor(choice.labelColor);
 }

@@ -27,6 +27,12 @@ constexpr uint32_t kLabelColor = 0x008000;
 
 QRect toRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
+void setTextColor(QLabel* label, uint32_t color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colorFromColorValue(color));
+    label->setPalette(palette);
+}
+
 QLabel* makeLabel(QWidget* parent, const PixelRect& place, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     QFont font(kSeiriNumFace);
@@ -34,9 +40,7 @@ QLabel* makeLabel(QWidget* parent, const PixelRect& place, const QString& captio
     font.setBold(true);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colorFromColorValue(kLabelColor));
-    label->setPalette(palette);
+    setTextColor(label, kLabelColor);
     label->setGeometry(toRect(place));
     return label;
 }
@@ -101,6 +105,12 @@ void Form1::GetFormInfo(int32_t& FormLeft, int32_t& FormTop) const {
 
 void Form1::SetFormInfo(int32_t FormLeft, int32_t FormTop) {
     move(board_layout::pixels(FormLeft), board_layout::pixels(FormTop));
+}
+
+void Form1::setSeiriNumColor(uint32_t color) {
+    for (int k = 1; k < int(lblSeiriNum.size()); ++k) {
+        setTextColor(lblSeiriNum[k], color);
+    }
 }
 
 void Form1::DeleteRgn() {}

@@ -31,6 +31,9 @@ class Form1 : public QWidget {
     // The control panel, disabled while a cell's dialog is open.
     void setControlPanel(QWidget* panel);
 
+    // The text colour of the 40 ticket-number labels, 0x00BBGGRR.
+    void setSeiriNumColor(uint32_t color);
+
     // The picture behind the board, shown at its own size from the top-left corner.
     void setPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }

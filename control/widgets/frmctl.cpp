@@ -25,6 +25,7 @@
 #include "control/widgets/keypad_button.h"
 #include "control/widgets/seiriken_picture.h"
 #include "platform/runtime_error.h"
+#include "platform/widgets/control_values.h"
 #include "reslib/widgets/dlg110.h"
 
 namespace {
@@ -53,37 +54,10 @@ void setScrollValue(QScrollBar* bar, int16_t value) {
     bar->setValue(value);
 }
 
-// A check box takes 0, 1 and 2 (greyed). No action of the operator greys one, but a
-// settings file may hold the value, and refusing it would stop the rest of the stored state.
-void checkCheckValue(int16_t value) {
-    if (value < 0 || value > 2) {
-        throw RuntimeError(err::InvalidPropertyValue);
-    }
-}
-
 // The fold-out button cannot look greyed; any value but 0 opens the preview.
 void setToggleValue(QAbstractButton* button, int16_t value) {
     checkCheckValue(value);
     button->setChecked(value != 0);
-}
-
-void setCheckBoxValue(QCheckBox* box, int16_t value) {
-    checkCheckValue(value);
-    box->setCheckState(value == 2   ? Qt::PartiallyChecked
-                       : value == 1 ? Qt::Checked
-                                    : Qt::Unchecked);
-}
-
-int16_t checkBoxValue(const QCheckBox* box) {
-    switch (box->checkState()) {
-        case Qt::Checked:
-            return 1;
-        case Qt::PartiallyChecked:
-            return 2;
-        case Qt::Unchecked:
-            break;
-    }
-    return 0;
 }
 
 void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {

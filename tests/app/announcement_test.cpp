@@ -116,11 +116,13 @@ class AnnouncementTest : public QObject {
         QFETCH(int, sync);
         QFETCH(QStringList, sounds);
         HakobeFixture f;
-        SoundInfo& s = f.options().SoundInfo;
-        s.SndTapeAlways = static_cast<int16_t>(always);
-        s.SndTapeByFlag = always ? 0 : -1;
-        s.SndTapeSync = static_cast<int16_t>(sync);
-        s.SndTapeAsync = sync == 0 ? -1 : 0;
+        f.editOptions([&](OptionInfo& o) {
+            SoundInfo& s = o.SoundInfo;
+            s.SndTapeAlways = static_cast<int16_t>(always);
+            s.SndTapeByFlag = always ? 0 : -1;
+            s.SndTapeSync = static_cast<int16_t>(sync);
+            s.SndTapeAsync = sync == 0 ? -1 : 0;
+        });
         f.writeRoute(12, 6);
         f.writeTape(12, {"\"一番, です\",0,0", "二番,0,2", "三番,0,4"});
         f.setRoute("12", "1");

@@ -52,21 +52,28 @@ HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath) {
     });
     system_->Form_Load();
 
-    OptionInfo& o = options();
-    // No separator at the end: route setting adds it.
-    o.DataDirInfo.FareDataDir = dir_.filePath(QStringLiteral("fare"));
-    o.DataDirInfo.TapeDataDir = dir_.filePath(QStringLiteral("tape"));
-    SoundInfo& s = o.SoundInfo;
-    s.SndRouteSet = QStringLiteral("routeset.wav");
-    s.SndReset = QStringLiteral("reset.wav");
-    s.SndStepFile = QStringLiteral("step.wav");
-    s.SndStepFile1 = QStringLiteral("step1.wav");
-    s.SndStepFile2 = QStringLiteral("step2.wav");
-    s.SndStepFile3 = QStringLiteral("step3.wav");
-    s.SndTapeFile = QStringLiteral("tape.wav");
-    s.SndTapeFile1 = QStringLiteral("tape1.wav");
-    s.SndTapeFile2 = QStringLiteral("tape2.wav");
-    s.SndTapeFile3 = QStringLiteral("tape3.wav");
+    editOptions([this](OptionInfo& o) {
+        // No separator at the end: route setting adds it.
+        o.DataDirInfo.FareDataDir = dir_.filePath(QStringLiteral("fare"));
+        o.DataDirInfo.TapeDataDir = dir_.filePath(QStringLiteral("tape"));
+        SoundInfo& s = o.SoundInfo;
+        s.SndRouteSet = QStringLiteral("routeset.wav");
+        s.SndReset = QStringLiteral("reset.wav");
+        s.SndStepFile = QStringLiteral("step.wav");
+        s.SndStepFile1 = QStringLiteral("step1.wav");
+        s.SndStepFile2 = QStringLiteral("step2.wav");
+        s.SndStepFile3 = QStringLiteral("step3.wav");
+        s.SndTapeFile = QStringLiteral("tape.wav");
+        s.SndTapeFile1 = QStringLiteral("tape1.wav");
+        s.SndTapeFile2 = QStringLiteral("tape2.wav");
+        s.SndTapeFile3 = QStringLiteral("tape3.wav");
+    });
+}
+
+void HakobeFixture::editOptions(const std::function<void(OptionInfo&)>& edit) {
+    OptionInfo o = options();
+    edit(o);
+    system_->options().SetOptionInfo(o);
 }
 
 HakobeFixture::~HakobeFixture() { system_.reset(); }

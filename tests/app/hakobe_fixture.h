@@ -11,6 +11,7 @@
 #include "app/hakobe_system.h"
 #include "board/degit_value.h"
 #include "control/route_ports.h"
+#include "options/widgets/frm_option.h"
 #include "platform/message_host.h"
 #include "tests/sound/recording_sound_player.h"
 #include "tests/sound/recording_speech_engine.h"
@@ -69,7 +70,9 @@ class HakobeFixture {
     HakobeSystem& system() { return *system_; }
     frmCtl& panel() { return system_->panel(); }
     Form1& board() { return system_->board(); }
-    OptionInfo& options() { return system_->options(); }
+    // The options as the dialog's controls hold them, and a change made through them.
+    OptionInfo options() const { return system_->options().GetOptionInfo(); }
+    void editOptions(const std::function<void(OptionInfo&)>& edit);
     FareTable& fares() { return system_->fares(); }
 
     // <route>.hy3 of `records` stops named by stopName, fares by `fares`; `count` overrides

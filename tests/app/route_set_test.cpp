@@ -135,7 +135,7 @@ class RouteSetTest : public QObject {
         QFETCH(QString, date);
         HakobeFixture f;
         f.writeRoute(5, 3);
-        mode(f.options());
+        f.editOptions(mode);
         f.setRoute("5", "1");
         QCOMPARE(f.system().route().RouteSetDate(), date);
         QCOMPARE(f.system().route().ticketDate(), date);
@@ -389,7 +389,7 @@ class RouteSetTest : public QObject {
         QFETCH(QString, expected);
         HakobeFixture f;
         f.writeRoute(123, 4);
-        edit(f.options());
+        f.editOptions(edit);
         if (lateNight) f.click(f.panel().Check2);
         selectOnLists(f, "00123", "002");
         f.click(f.panel().Command1[0]);

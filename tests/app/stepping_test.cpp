@@ -131,14 +131,16 @@ class SteppingTest : public QObject {
         QFETCH(QStringList, files);
         HakobeFixture f;
         f.writeRoute(2, 5, soundColumnFares);
-        SoundInfo& s = f.options().SoundInfo;
-        if (byColumn) {
-            s.SndStepAlways = 0;
-            s.SndStepByColumn = -1;
-            s.SndStepColumn = 9;
-        }
-        s.SndStepSync = static_cast<int16_t>(sync);
-        s.SndStepAsync = sync == 0 ? -1 : 0;
+        f.editOptions([&](OptionInfo& o) {
+            SoundInfo& s = o.SoundInfo;
+            if (byColumn) {
+                s.SndStepAlways = 0;
+                s.SndStepByColumn = -1;
+                s.SndStepColumn = 9;
+            }
+            s.SndStepSync = static_cast<int16_t>(sync);
+            s.SndStepAsync = sync == 0 ? -1 : 0;
+        });
         f.setRoute("2", "1");
         f.sound.plays.clear();
 
@@ -244,8 +246,10 @@ class SteppingTest : public QObject {
         QCOMPARE(f.fares().DataPos, int16_t{2});
 
         // Options changed meanwhile show when the stop comes back.
-        f.options().DegitOptInfo.InfoSeiriUse = 1;
-        f.options().DegitOptInfo.InfoSeiriCell = 0;
+        f.editOptions([](OptionInfo& o) {
+            o.DegitOptInfo.InfoSeiriUse = 1;
+            o.DegitOptInfo.InfoSeiriCell = 0;
+        });
         f.click(panel.Check1);
         QVERIFY(!panel.Check1->isChecked());
         for (QWidget* unlocked : std::initializer_list<QWidget*>{

@@ -1,0 +1,348 @@
+#include "options/widgets/frm_option.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "board/widgets/s_degit.h"
+#include "options/option_texts.h"
+#include "options/widgets/colour_button.h"
+#include "options/widgets/option_button.h"
+#include "platform/message_host.h"
+#include "reslib/widgets/rz3_dialogs.h"
+#include "settings/settings_records.h"
+
+namespace {
+
+constexpr QSize kPageSize(700, 540);
+
+void invertEnabled(QWidget* widget) { widget->setEnabled(!widget->isEnabled()); }
+
+// A caption as a message names its box: without the colon that leads to the box.
+QString fieldName(QString caption) {
+    if (caption.endsWith(QChar(u'：'))) caption.chop(1);
+    return caption;
+}
+
+}  // namespace
+
+frmOption::frmOption(Services services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint),
+      services_(std::move(services)) {
+    setWindowTitle(QStringLiteral("オプション"));
+    setObjectName(QStringLiteral("frmOption"));
+    setModal(true);
+
+    buildPageButtons();
+    auto* pages = new QWidget(this);
+    auto* stack = new QGridLayout(pages);
+    stack->setContentsMargins(0, 0, 0, 0);
+    const char16_t* captions[] = {
+        u"運賃データと放送用データ",
+        u"パネルと整理券番号表示",
+        u"デジタル部品と情報用数字",
+        u"停名の設定",
+        u"サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）",
+        u"整理券プレビュー"};
+    for (std::size_t i = 0; i < Frame1.size(); ++i) {
+        Frame1[i] = new QGroupBox(QString::fromUtf16(captions[i]), pages);
+        // Pages lie on top of each other; each hides the ones below it.
+        Frame1[i]->setAutoFillBackground(true);
+        stack->addWidget(Frame1[i], 0, 0);
+    }
+    pages->setFixedSize(kPageSize);
+    buildFoldersPage(Frame1[0]);
+    buildLabelsPage(Frame1[1]);
+    buildDigitsPage(Frame1[2]);
+    buildChimeiPage(Frame1[3]);
+    buildSoundPage(Frame1[4]);
+    buildTicketPage(Frame1[5]);
+    Frame1[0]->raise();
+
+    Command4 = new QPushButton(QStringLiteral("OK"), this);
+    Command4->setDefault(true);
+    Command4->setFixedWidth(96);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : Option1) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    auto* layout = new QGridLayout(this);
+    layout->addLayout(buttons, 0, 0);
+    layout->addWidget(pages, 0, 1);
+    layout->addWidget(Command4, 1, 1, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connectControls();
+    Form_Load();
+}
+
+frmOption::~frmOption() = default;
+
+void frmOption::connectControls() {
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        connect(Option1[i], &QPushButton::toggled, this, [this, i](bool selected) {
+            if (selected) Option1_Click(int(i));
+        });
+    }
+    for (std::size_t i = 0; i < Option5.size(); ++i) {
+        connect(Option5[i], &QAbstractButton::toggled, this, [this, i](bool selected) {
+            if (selected) Option5_Click(int(i));
+        });
+    }
+    connect(Check1, &QCheckBox::stateChanged, this, &frmOption::Check1_Click);
+    for (std::size_t i = 0; i < Check3.size(); ++i) {
+        connect(Check3[i], &QCheckBox::stateChanged, this, [this, i] { Check3_Click(int(i)); });
+    }
+    for (std::size_t i = 0; i < Option3.size(); ++i) {
+        connect(Option3[i], &QAbstractButton::toggled, this, [this, i](bool selected) {
+            if (selected) Option3_Click(int(i));
+        });
+    }
+    connect(chkUseSeiriPrev, &QCheckBox::stateChanged, this, &frmOption::chkUseSeiriPrev_Click);
+    for (std::size_t i = 0; i < Command3.size(); ++i) {
+        connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(int(i)); });
+        connect(Command10[i], &QPushButton::clicked, this, [this, i] { Command10_Click(int(i)); });
+    }
+    for (std::size_t i = 0; i < cmdSelectSound.size(); ++i) {
+        if (!cmdSelectSound[i]) continue;  // there is no sound box 2
+        connect(cmdSelectSound[i], &QPushButton::clicked, this,
+                [this, i] { cmdSelectSound_Click(int(i)); });
+    }
+    for (std::size_t i = 0; i < Command6.size(); ++i) {
+        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(int(i)); });
+        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(int(i)); });
+        connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(int(i)); });
+    }
+    for (std::size_t i = 0; i < Command9.size(); ++i) {
+        connect(Command9[i], &QPushButton::clicked, this, [this, i] { Command9_Click(int(i)); });
+    }
+    connect(Command11, &QPushButton::clicked, this, &frmOption::Command11_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
+    // Choosing a plug-in and a fixed date come with the ticket plug-ins.
+    Command1->setEnabled(false);
+    Command7->setEnabled(false);
+}
+
+void frmOption::Form_Load() {
+    S_Degit1->setDegitSize(0);
+    S_Degit1->setValue(QStringLiteral("123"));
+    for (int i = 0; i <= 3; ++i) {
+        for (int n = 1; n <= 40; ++n) Combo4[i]->addItem(QString::number(n));
+        Combo4[i]->setCurrentIndex(0);
+    }
+    for (QComboBox* list : {Combo1, Combo4[4]}) {
+        for (int n = 1; n <= 150; ++n) list->addItem(QString::number(n));
+        list->setCurrentIndex(0);
+    }
+    AddComboItem();
+    Label10->setText(fixedDateText(QDate::currentDate()));
+}
+
+void frmOption::attachBoard(Form1& board, ChimeiCtl_A& chimei, frmCtl& panel) {
+    board_ = &board;
+    chimei_ = &chimei;
+    panel_ = &panel;
+}
+
+void frmOption::applyModelDefaults(const ::PanelInfo& defaults) {
+    Check1->setCheckState(defaults.UseSeiriNumAuto != 0 ? Qt::Checked : Qt::Unchecked);
+    Command5[0]->setBackColor(defaults.SeiriNumColorOff);
+    Command5[1]->setBackColor(defaults.SeiriNumColorOn1);
+    Command5[2]->setBackColor(defaults.SeiriNumColorOn2);
+}
+
+void frmOption::AddComboItem() {
+    for (const QString& text : seiriNumStyleItems()) {
+        Combo2->addItem(text);
+    }
+    Combo2->setCurrentIndex(0);
+}
+
+QString frmOption::GetPathString(const QString& /*defaultPath*/) {
+    return Rz3FolderDlg(this, QStringLiteral("フォルダーを選択してください"));
+}
+
+void frmOption::GetBtnColor(ColourButton& button) {
+    uint32_t colour = button.backColor();
+    if (Rz3ChooseColor(this, colour, services_.custColors) != 0) {
+        button.setBackColor(colour);
+    }
+}
+
+void frmOption::Option1_Click(int index) { Frame1[static_cast<std::size_t>(index)]->raise(); }
+
+void frmOption::Option5_Click(int index) { Frame2[static_cast<std::size_t>(index)]->raise(); }
+
+void frmOption::Check1_Click() { invertEnabled(Frame3); }
+
+void frmOption::Check3_Click(int index) {
+    switch (index) {
+        case 0:
+            invertEnabled(Combo4[0]);
+            invertEnabled(Check3[4]);
+            break;
+        case 1:
+        case 2:
+            invertEnabled(Combo4[static_cast<std::size_t>(index)]);
+            break;
+        case 3:
+            invertEnabled(Combo4[3]);
+            invertEnabled(Combo4[4]);
+            break;
+        default:
+            break;
+    }
+}
+
+void frmOption::Option3_Click(int /*index*/) {
+    const bool each = !Option3[0]->isChecked();
+    for (QGroupBox* frame : Frame6) {
+        frame->setEnabled(each);
+        frame->setVisible(each);
+    }
+}
+
+void frmOption::chkUseSeiriPrev_Click() {
+    const bool use = chkUseSeiriPrev->checkState() != Qt::Unchecked;
+    for (QGroupBox* frame : {Frame10, Frame7}) {
+        frame->setEnabled(use);
+        frame->setVisible(use);
+    }
+}
+
+void frmOption::Command3_Click(int index) {
+    const QString folder = GetPathString(QString());
+    if (!folder.isEmpty() &&
+        acceptStorable(folder, fieldName(Label3[static_cast<std::size_t>(index)]->text()))) {
+        Text2[static_cast<std::size_t>(index)]->setText(folder);
+    }
+}
+
+// Only an existing folder is handed to the file manager: a file named in the box would be
+// opened, and so could be run.
+void frmOption::Command10_Click(int index) {
+    const QString text = Text2[static_cast<std::size_t>(index)]->text();
+    if (!text.isEmpty() && QFileInfo(text).isDir() && services_.openFolder) {
+        services_.openFolder(text);
+    }
+}
+
+void frmOption::cmdSelectSound_Click(int index) {
+    const QString path =
+        Rz3FileDlg(this, 0, kSoundFilter, QString(), QStringLiteral("サウンドの選択"));
+    if (!path.isEmpty() && acceptStorable(path, soundBoxName(index))) {
+        txtSelectSound[static_cast<std::size_t>(index)]->setText(path);
+    }
+}
+
+void frmOption::Command6_Click(int index) {
+    const QString path =
+        Rz3FileDlg(this, 0, kPictureFilter, QString(), QStringLiteral("パネル画像の選択"));
+    if (!path.isEmpty() &&
+        acceptStorable(path, fieldName(Frame6[static_cast<std::size_t>(index)]->title()))) {
+        txtSelectPanel[static_cast<std::size_t>(index)]->setText(path);
+    }
+}
+
+void frmOption::Command5_Click(int index) {
+    GetBtnColor(*Command5[static_cast<std::size_t>(index)]);
+}
+
+void frmOption::Command8_Click(int index) {
+    GetBtnColor(*Command8[static_cast<std::size_t>(index)]);
+    S_Degit1->setBackColor(Command8[0]->backColor());
+    S_Degit1->setBaseForeColor(Command8[1]->backColor());
+    S_Degit1->setDegitForeColor(Command8[2]->backColor());
+}
+
+void frmOption::Command9_Click(int index) {
+    GetBtnColor(*Command9[static_cast<std::size_t>(index)]);
+}
+
+void frmOption::Command11_Click() {
+    txtSeiriPlgDir->clear();
+    List1->clear();
+    txtPlginComment->clear();
+}
+
+void frmOption::Command4_Click() {
+    if (!allTextsStorable()) {
+        return;
+    }
+    SetProp();
+    hide();
+}
+
+void frmOption::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void frmOption::keyPressEvent(QKeyEvent* event) {
+    // Escape would reject the dialog behind OK's back.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmOption::acceptStorable(const QString& text, const QString& field) {
+    const std::optional<char32_t> bad = firstUnstorableCharacter(text);
+    if (!bad) {
+        return true;
+    }
+    services_.messages.show(unstorableTextMessage(field, *bad), windowTitle(), MessageIcon::Warning,
+                            MessageButtons::Ok);
+    return false;
+}
+
+bool frmOption::allTextsStorable() {
+    // Each box with the page (and sound frame) that shows it.
+    struct NamedBox {
+        QLineEdit* box;
+        QString name;
+        int page;
+        OptionButton* frameSwitch = nullptr;
+    };
+    std::vector<NamedBox> boxes;
+    for (std::size_t i = 0; i < Text2.size(); ++i) {
+        boxes.push_back({Text2[i], fieldName(Label3[i]->text()), 0});
+    }
+    for (std::size_t i = 0; i < txtSelectPanel.size(); ++i) {
+        boxes.push_back({txtSelectPanel[i], fieldName(Frame6[i]->title()), 1});
+    }
+    for (std::size_t i = 0; i < txtSelectSound.size(); ++i) {
+        if (!txtSelectSound[i]) continue;
+        OptionButton* frame = i < 2 ? nullptr : i <= 6 && i >= 3 ? Option5[0] : Option5[1];
+        boxes.push_back({txtSelectSound[i], soundBoxName(int(i)), 4, frame});
+    }
+    boxes.push_back({txtSeiriPlgDir, QStringLiteral("整理券プラグイン"), 5});
+    for (const NamedBox& named : boxes) {
+        if (acceptStorable(named.box->text(), named.name)) {
+            continue;
+        }
+        // Show the box that must change.
+        Option1[static_cast<std::size_t>(named.page)]->setChecked(true);
+        if (named.frameSwitch) {
+            named.frameSwitch->setChecked(true);
+        }
+        named.box->setFocus();
+        named.box->selectAll();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,195 @@
+// Moving the options between the dialog's controls and the records of the settings file, and
+// reading them for the rest of the system. The controls are the only store: every getter
+// reads them afresh.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "board/widgets/s_degit.h"
+#include "options/widgets/colour_button.h"
+#include "options/widgets/frm_option.h"
+#include "options/widgets/option_button.h"
+#include "platform/widgets/control_values.h"
+
+::DataDirInfo frmOption::DataDirInfo() const {
+    return {.FareDataDir = Text2[0]->text(), .TapeDataDir = Text2[1]->text()};
+}
+
+::PanelInfo frmOption::PanelInfo() const {
+    return {
+        .UseSeiriNumAuto = checkBoxValue(Check1),
+        .SeiriNumColorOff = Command5[0]->backColor(),
+        .SeiriNumColorOn1 = Command5[1]->backColor(),
+        .SeiriNumColorOn2 = Command5[2]->backColor(),
+        .SeiriNumStyle = listIndex(Combo2),
+        .SeiriNumZeroPad = checkBoxValue(Check2),
+        .PanelAuto = Option3[0]->value(),
+        .PanelEach = Option3[1]->value(),
+        .PanelOffBuiltin = Option3[7]->value(),
+        .PanelOffUser = Option3[6]->value(),
+        .PanelOn1Builtin = Option3[3]->value(),
+        .PanelOn1User = Option3[2]->value(),
+        .PanelOn2Builtin = Option3[4]->value(),
+        .PanelOn2User = Option3[5]->value(),
+        .PanelOffFile = txtSelectPanel[0]->text(),
+        .PanelOn1File = txtSelectPanel[1]->text(),
+        .PanelOn2File = txtSelectPanel[2]->text(),
+    };
+}
+
+::DegitOptInfo frmOption::DegitOptInfo() const {
+    return {
+        .DegitBackColor = Command8[0]->backColor(),
+        .DegitBaseForeColor = Command8[1]->backColor(),
+        .DegitLitForeColor = Command8[2]->backColor(),
+        .InfoOrderUse = checkBoxValue(Check3[0]),
+        .InfoOrderCell = listIndex(Combo4[0]),
+        .InfoOrderFromZero = checkBoxValue(Check3[4]),
+        .InfoSeiriUse = checkBoxValue(Check3[1]),
+        .InfoSeiriCell = listIndex(Combo4[1]),
+        .InfoRouteUse = checkBoxValue(Check3[2]),
+        .InfoRouteCell = listIndex(Combo4[2]),
+        .InfoColUse = checkBoxValue(Check3[3]),
+        .InfoColColumn = listIndex(Combo4[4]),
+        .InfoColCell = listIndex(Combo4[3]),
+    };
+}
+
+::ChimeiOptInfo frmOption::ChimeiOptInfo() const {
+    return {
+        .ChimeiBackColor = Command9[0]->backColor(),
+        .ChimeiForeColor = Command9[1]->backColor(),
+        .ChimeiFontMode = listIndex(Combo3),
+        .ChimeiFontBold = checkBoxValue(Check4),
+    };
+}
+
+::SoundInfo frmOption::SoundInfo() const {
+    return {
+        .SndRouteSet = txtSelectSound[0]->text(),
+        .SndReset = txtSelectSound[1]->text(),
+        .SndStepAlways = Option2[0]->value(),
+        .SndStepByColumn = Option2[1]->value(),
+        .SndStepSync = Option6[0]->value(),
+        .SndStepAsync = Option6[1]->value(),
+        .SndStepFile = txtSelectSound[7]->text(),
+        .SndStepColumn = listIndex(Combo1),
+        .SndStepFile1 = txtSelectSound[8]->text(),
+        .SndStepFile2 = txtSelectSound[9]->text(),
+        .SndStepFile3 = txtSelectSound[10]->text(),
+        .SndTapeAlways = Option2[2]->value(),
+        .SndTapeByFlag = Option2[3]->value(),
+        .SndTapeSync = Option7[0]->value(),
+        .SndTapeAsync = Option7[1]->value(),
+        .SndTapeFile = txtSelectSound[3]->text(),
+        .SndTapeFile1 = txtSelectSound[4]->text(),
+        .SndTapeFile2 = txtSelectSound[5]->text(),
+        .SndTapeFile3 = txtSelectSound[6]->text(),
+    };
+}
+
+::SeiriPrevInfo frmOption::SeiriPrevInfo() const {
+    return {
+        .UseSeiriPrev = checkBoxValue(chkUseSeiriPrev),
+        .SeiriPlgPath = txtSeiriPlgDir->text(),
+        .DateModePrint = Option4[0]->value(),
+        .DateModeKeep = Option4[1]->value(),
+        .DateModeFixed = Option4[2]->value(),
+        .FixedDate = Label10->text(),
+    };
+}
+
+OptionInfo frmOption::GetOptionInfo() const {
+    return {
+        .DataDirInfo = DataDirInfo(),
+        .PanelInfo = PanelInfo(),
+        .DegitOptInfo = DegitOptInfo(),
+        .ChimeiOptInfo = ChimeiOptInfo(),
+        .SoundInfo = SoundInfo(),
+        .SeiriPrevInfo = SeiriPrevInfo(),
+    };
+}
+
+// The order is the one a user's clicks would follow: a box set here raises its handler, which
+// enables or shows the controls that depend on it.
+void frmOption::SetOptionInfo(const OptionInfo& info) {
+    const ::DataDirInfo& dirs = info.DataDirInfo;
+    Text2[0]->setText(dirs.FareDataDir);
+    Text2[1]->setText(dirs.TapeDataDir);
+
+    const ::PanelInfo& panel = info.PanelInfo;
+    setCheckBoxValue(Check1, panel.UseSeiriNumAuto);
+    Command5[0]->setBackColor(panel.SeiriNumColorOff);
+    Command5[1]->setBackColor(panel.SeiriNumColorOn1);
+    Command5[2]->setBackColor(panel.SeiriNumColorOn2);
+    setListIndex(Combo2, panel.SeiriNumStyle);
+    setCheckBoxValue(Check2, panel.SeiriNumZeroPad);
+    Option3[0]->setValue(panel.PanelAuto);
+    Option3[1]->setValue(panel.PanelEach);
+    Option3[7]->setValue(panel.PanelOffBuiltin);
+    Option3[6]->setValue(panel.PanelOffUser);
+    Option3[3]->setValue(panel.PanelOn1Builtin);
+    Option3[2]->setValue(panel.PanelOn1User);
+    Option3[4]->setValue(panel.PanelOn2Builtin);
+    Option3[5]->setValue(panel.PanelOn2User);
+    txtSelectPanel[0]->setText(panel.PanelOffFile);
+    txtSelectPanel[1]->setText(panel.PanelOn1File);
+    txtSelectPanel[2]->setText(panel.PanelOn2File);
+    // The loaded panel pictures and label colours show at once.
+    reapplyBacklight();
+
+    const ::DegitOptInfo& degit = info.DegitOptInfo;
+    Command8[0]->setBackColor(degit.DegitBackColor);
+    Command8[1]->setBackColor(degit.DegitBaseForeColor);
+    Command8[2]->setBackColor(degit.DegitLitForeColor);
+    setCheckBoxValue(Check3[0], degit.InfoOrderUse);
+    setListIndex(Combo4[0], degit.InfoOrderCell);
+    setCheckBoxValue(Check3[4], degit.InfoOrderFromZero);
+    setCheckBoxValue(Check3[1], degit.InfoSeiriUse);
+    setListIndex(Combo4[1], degit.InfoSeiriCell);
+    setCheckBoxValue(Check3[2], degit.InfoRouteUse);
+    setListIndex(Combo4[2], degit.InfoRouteCell);
+    setCheckBoxValue(Check3[3], degit.InfoColUse);
+    setListIndex(Combo4[4], degit.InfoColColumn);
+    setListIndex(Combo4[3], degit.InfoColCell);
+    S_Degit1->setBackColor(Command8[0]->backColor());
+    S_Degit1->setBaseForeColor(Command8[1]->backColor());
+    S_Degit1->setDegitForeColor(Command8[2]->backColor());
+
+    const ::ChimeiOptInfo& chimei = info.ChimeiOptInfo;
+    Command9[0]->setBackColor(chimei.ChimeiBackColor);
+    Command9[1]->setBackColor(chimei.ChimeiForeColor);
+    setListIndex(Combo3, chimei.ChimeiFontMode);
+    setCheckBoxValue(Check4, chimei.ChimeiFontBold);
+
+    const ::SoundInfo& sound = info.SoundInfo;
+    txtSelectSound[0]->setText(sound.SndRouteSet);
+    txtSelectSound[1]->setText(sound.SndReset);
+    Option6[0]->setValue(sound.SndStepSync);
+    Option6[1]->setValue(sound.SndStepAsync);
+    Option2[0]->setValue(sound.SndStepAlways);
+    Option2[1]->setValue(sound.SndStepByColumn);
+    txtSelectSound[7]->setText(sound.SndStepFile);
+    setListIndex(Combo1, sound.SndStepColumn);
+    txtSelectSound[8]->setText(sound.SndStepFile1);
+    txtSelectSound[9]->setText(sound.SndStepFile2);
+    txtSelectSound[10]->setText(sound.SndStepFile3);
+    Option7[0]->setValue(sound.SndTapeSync);
+    Option7[1]->setValue(sound.SndTapeAsync);
+    Option2[2]->setValue(sound.SndTapeAlways);
+    Option2[3]->setValue(sound.SndTapeByFlag);
+    txtSelectSound[3]->setText(sound.SndTapeFile);
+    txtSelectSound[4]->setText(sound.SndTapeFile1);
+    txtSelectSound[5]->setText(sound.SndTapeFile2);
+    txtSelectSound[6]->setText(sound.SndTapeFile3);
+
+    const ::SeiriPrevInfo& prev = info.SeiriPrevInfo;
+    setCheckBoxValue(chkUseSeiriPrev, prev.UseSeiriPrev);
+    txtSeiriPlgDir->setText(prev.SeiriPlgPath);
+    Option4[0]->setValue(prev.DateModePrint);
+    Option4[1]->setValue(prev.DateModeKeep);
+    Option4[2]->setValue(prev.DateModeFixed);
+    Label10->setText(prev.FixedDate);
+}

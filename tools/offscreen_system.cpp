@@ -1,0 +1,34 @@
+#include "tools/offscreen_system.h"
+
+namespace {
+
+// Runs before the application object and the sound player exist, which read these.
+bool preferOffscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    return true;
+}
+
+}  // namespace
+
+OffscreenSystem::OffscreenSystem(const QString& settingsPath)
+    : app_((preferOffscreen(), std::make_unique<QApplication>(argc_, argv_))) {
+    system_ = std::make_unique<HakobeSystem>(HakobeSystem::Outside{
+        .sound = sound_,
+        .createVoice = &HakobeSystem::createEspeakVoice,
+        .messages = messages_,
+        .pump = pump_,
+        .settingsPath = settingsPath,
+        .quit = {},
+        // Nothing is opened from the tool.
+        .openFolder = {},
+    });
+}
+
+QStringList OffscreenSystem::messageTexts(qsizetype first) const {
+    QStringList texts;
+    for (qsizetype i = first; i < messages_.shown.size(); ++i) {
+        texts.append(messages_.shown[i].text);
+    }
+    return texts;
+}

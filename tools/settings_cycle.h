@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+// settings cycle IN.in4 OUT.in4 [--ok] [--pages DIR]: the simulator started offscreen on IN,
+// the options dialog confirmed with OK and its pages drawn when asked, then the confirmed
+// exit, whose save writes OUT.
+int runSettingsCycle(const QStringList& args);
