@@ -50,8 +50,10 @@ HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath) {
                 QCoreApplication::quit();
             },
     });
-    system_->Form_Load();
+    const bool loaded = system_->Form_Load();
 
+    // Options read from a settings file stay as the file left them.
+    if (loaded) return;
     editOptions([this](OptionInfo& o) {
         // No separator at the end: route setting adds it.
         o.DataDirInfo.FareDataDir = dir_.filePath(QStringLiteral("fare"));

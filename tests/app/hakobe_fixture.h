@@ -63,7 +63,8 @@ class HakobeFixture {
   public:
     using Fares = std::function<int16_t(int e, int k)>;
 
-    // Without speech the voice factory creates no engine; a settings path is read at start.
+    // Without speech the voice factory creates no engine; a settings path is read at start,
+    // and the options of a file that was read are left as they are.
     explicit HakobeFixture(bool withSpeech = true, const QString& settingsPath = {});
     ~HakobeFixture();
 

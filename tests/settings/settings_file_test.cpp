@@ -61,6 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"/", "hakobe", "/hakobe.in4"},
                     PathCase{"/home/運転士/bin", "運賃", "/home/運転士/bin/運賃.in4"}));
 
+// An installed program's folder cannot be written: its file lives in the user's configuration
+// folder instead. A folder that is not there at all counts the same.
+TEST(SettingsFilePath, MovesToTheConfigurationFolderWhenTheProgramsCannotBeWritten) {
+    QTemporaryDir dir;
+    const QString config = dir.filePath("config");
+    EXPECT_EQ(chooseSettingsFilePath(dir.path(), "hakobe", config), dir.filePath("hakobe.in4"));
+    EXPECT_EQ(chooseSettingsFilePath(dir.filePath("gone"), "hakobe", config),
+              config + "/hakobe.in4");
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_EQ(chooseSettingsFilePath(dir.path(), "hakobe", config), config + "/hakobe.in4");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
 TEST(SettingsFilePath, OfTheRunningProgramLiesBesideIt) {
     int argc = 1;
     char name[] = "settings_tests";
