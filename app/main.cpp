@@ -5,12 +5,14 @@
 
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
+#include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
 #include "settings/settings_file.h"
 #include "sound/sdl_sound_player.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installJapaneseTranslations(app);
     // The control panel decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

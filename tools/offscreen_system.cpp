@@ -1,5 +1,7 @@
 #include "tools/offscreen_system.h"
 
+#include "platform/widgets/japanese_translations.h"
+
 namespace {
 
 // Runs before the application object and the sound player exist, which read these.
@@ -13,6 +15,7 @@ bool preferOffscreen() {
 
 OffscreenSystem::OffscreenSystem(const QString& settingsPath)
     : app_((preferOffscreen(), std::make_unique<QApplication>(argc_, argv_))) {
+    installJapaneseTranslations(*app_);
     system_ = std::make_unique<HakobeSystem>(HakobeSystem::Outside{
         .sound = sound_,
         .createVoice = &HakobeSystem::createEspeakVoice,

@@ -15,9 +15,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "board/widgets/s_degit.h"
+#include "control/widgets/frmctl.h"
 #include "options/option_texts.h"
 #include "options/widgets/colour_button.h"
 #include "options/widgets/option_button.h"
@@ -290,6 +292,19 @@ void frmOption::Command4_Click() {
 }
 
 void frmOption::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void frmOption::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        const QScreen* where = panel_ && panel_->screen() ? panel_->screen() : screen();
+        if (where) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(where->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QDialog::showEvent(event);
+}
 
 void frmOption::keyPressEvent(QKeyEvent* event) {
     // Escape would reject the dialog behind OK's back.

@@ -155,6 +155,8 @@ class frmOption : public QDialog, public OptionSource {
     // window manager's close) is refused, since OK is the only way out.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The first opening centres the dialog on the panel's screen; it reopens where it was.
+    void showEvent(QShowEvent* event) override;
 
   private:
     // Building, one page each (frm_option_pages.cpp).
@@ -199,4 +201,5 @@ class frmOption : public QDialog, public OptionSource {
     Form1* board_ = nullptr;
     ChimeiCtl_A* chimei_ = nullptr;
     frmCtl* panel_ = nullptr;
+    bool placed_ = false;
 };

@@ -69,6 +69,7 @@ int32_t Rz3ChooseColor(QWidget* owner, uint32_t& colour, std::span<uint32_t, 17>
 
     QColorDialog dialog(colorFromColorValue(colour), owner);
     dialog.setObjectName(QStringLiteral("rz3ChooseColor"));
+    dialog.setWindowTitle(QStringLiteral("色の設定"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) {
         // Qt's custom colours are shared by every colour dialog: drop the edits made here.
