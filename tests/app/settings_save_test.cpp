@@ -1,10 +1,6 @@
 // The settings file written at the confirmed exit: what the next start reads back, the first
 // run's file, a failed save and a stored value the dialog's lists cannot take.
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -23,6 +19,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_format.h"
 #include "tests/app/hakobe_fixture.h"
+#include "tests/file_size_limit.h"
 
 namespace {
 
@@ -220,15 +217,11 @@ class SettingsSaveTest : public QObject {
         HakobeFixture f(true, path);
         f.click(f.panel().Check2);
 
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = 100;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        exitAndSave(f, path);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(limit.active());
+            exitAndSave(f, path);
+        }
 
         QCOMPARE(f.messages.shown.size(), 2);  // the question, then the save box
         const QString box = f.messages.shown[1].text;

@@ -1,6 +1,3 @@
-#include <csignal>
-
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "settings/settings_file.h"
+#include "tests/file_size_limit.h"
 #include "tests/settings/rich_settings_fixture.h"
 
 namespace {
@@ -191,15 +189,12 @@ TEST_F(SettingsFileTest, ARenameThatFailsRemovesTheNewFile) {
 TEST_F(SettingsFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     writeContent(path(), richFileBytes());
     // A file size limit stops the new file after 100 bytes, as a full disk would.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    int number = errorNumberOf([&] { saveSettingsFile(path(), StoredSettings{}); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    int number = 0;
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active());
+        number = errorNumberOf([&] { saveSettingsFile(path(), StoredSettings{}); });
+    }
 
     EXPECT_NE(number, 0);
     EXPECT_EQ(contentOf(path()), richFileBytes());
