@@ -49,11 +49,9 @@ OptionButton* makeOption(const QString& text, QWidget* parent, bool wrap = false
     return button;
 }
 
-QComboBox* makeNumberList(int last, QWidget* parent) {
+// The numbers go in when the dialog loads.
+QComboBox* makeNumberList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    for (int n = 1; n <= last; ++n) {
-        list->addItem(QString::number(n));
-    }
     list->setMaxVisibleItems(12);
     list->setMinimumContentsLength(3);
     return list;
@@ -212,7 +210,7 @@ void frmOption::buildDigitsPage(QGroupBox* page) {
         info->addLayout(line, row, 0);
     };
     for (std::size_t i = 0; i < Combo4.size(); ++i) {
-        Combo4[i] = makeNumberList(i == 4 ? 150 : 40, Frame5[1]);
+        Combo4[i] = makeNumberList(Frame5[1]);
         Combo4[i]->setEnabled(false);
     }
     const QString cellTail = QStringLiteral("コマ目に表示する。");
@@ -332,7 +330,7 @@ void frmOption::buildSoundPage(QGroupBox* page) {
     auto* column = new QHBoxLayout;
     column->setContentsMargins(24, 0, 0, 0);
     Label1[2] = makeLabel(QStringLiteral("運賃データの"), Frame2[1]);
-    Combo1 = makeNumberList(150, Frame2[1]);
+    Combo1 = makeNumberList(Frame2[1]);
     column->addWidget(Label1[2]);
     column->addWidget(Combo1);
     column->addWidget(makeLabel(QStringLiteral("列目のデータが、"), Frame2[1]));
