@@ -55,5 +55,9 @@ void frmOption::SetProp() {
 }
 
 void frmOption::reapplyBacklight() {
+    // Settings may be loaded before the board is attached; the board takes them at SetProp.
+    if (!board_ || !panel_) {
+        return;
+    }
     Option4_Click(*board_, panel_->backlightState(), PanelInfo(), services_.messages);
 }
