@@ -88,23 +88,6 @@ void goTo(frmOption& d, Box box, int index) {
     if (box == Box::Sound && index >= 3) clickOption(d.Option5[index <= 6 ? 0 : 1]);
 }
 
-// Picks the file in the next file picker as the operator would: first the file type that
-// lists it, since the picker lists only the files of the type chosen, then, once the list
-// shows it, the file.
-void answerNextFile(const QString& path, std::function<void(QFileDialog*)> look = {}) {
-    onNextPicker<QFileDialog>("rz3FileDlg", [path, look](QFileDialog* dialog) {
-        if (look) look(dialog);
-        const QString pattern = u"(*."_s + QFileInfo(path).suffix() + u')';
-        for (const QString& filter : dialog->nameFilters()) {
-            if (filter.endsWith(pattern)) dialog->selectNameFilter(filter);
-        }
-        const auto* model = dialog->findChild<QFileSystemModel*>();
-        QTest::qWaitFor([&] { return model && model->index(path).isValid(); }, 2000);
-        pick(dialog, path);
-        pressOpen(dialog);
-    });
-}
-
 // Worked out here rather than through the code under test.
 QColor fromBgr(uint32_t value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -197,7 +180,7 @@ void FrmOptionPickersTest::pickerFillsItsBox() {
     if (box == Box::Folder) {
         answerNextFolderDlg(path, look);
     } else {
-        answerNextFile(path, look);
+        answerNextFileDlg(path, look);
     }
     QTest::mouseClick(pickerButton(d, box, index), Qt::LeftButton);
 
@@ -358,7 +341,7 @@ void FrmOptionPickersTest::unstorablePickedPathIsRefused() {
     if (box == Box::Folder) {
         answerNextFolderDlg(path);
     } else {
-        answerNextFile(path);
+        answerNextFileDlg(path);
     }
     QTest::mouseClick(pickerButton(d, box, index), Qt::LeftButton);
 

@@ -8,7 +8,10 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QtDebug>
 
@@ -62,12 +65,22 @@ inline void pressOpen(QFileDialog* dialog) {
     open->click();
 }
 
-// Picks the file (it must exist) in the next file picker and opens it. The look, if given,
-// sees the picker first, as the caller left it.
+// Picks the file (it must exist) in the next file picker and opens it, as the operator would:
+// first the file type that lists it, since the picker lists only the files of the type chosen,
+// then, once the list shows it, the file. The look, if given, sees the picker first, as the
+// caller left it.
 inline void answerNextFileDlg(const QString& path, std::function<void(QFileDialog*)> look = {}) {
     onNextPicker<QFileDialog>("rz3FileDlg", [path, look](QFileDialog* dialog) {
         if (look) {
             look(dialog);
+        }
+        const QString pattern = QStringLiteral("(*.") + QFileInfo(path).suffix() + u')';
+        for (const QString& filter : dialog->nameFilters()) {
+            if (filter.endsWith(pattern)) dialog->selectNameFilter(filter);
+        }
+        const auto* model = dialog->findChild<QFileSystemModel*>();
+        if (!QTest::qWaitFor([&] { return model && model->index(path).isValid(); }, 2000)) {
+            qWarning("the picker does not list %s", qPrintable(path));
         }
         pick(dialog, path);
         pressOpen(dialog);
