@@ -9,6 +9,7 @@
 #include "control/widgets/frmctl.h"
 #include "platform/message_host.h"
 #include "platform/runtime_error.h"
+#include "platform/widgets/qt_message_host.h"
 #include "settings/settings_file.h"
 #include "sound/espeak_speech_engine.h"
 #include "sound/sound_player.h"
@@ -29,6 +30,9 @@ HakobeSystem::HakobeSystem(Outside outside)
     board_->setChimeiControl(chimei_);
     panel_ = std::make_unique<frmCtl>(*this);
     board_->setControlPanel(panel_.get());
+    if (auto* boxes = dynamic_cast<QtMessageHost*>(&outside_.messages)) {
+        boxes->setFallbackOwner(panel_.get());
+    }
     boardPort_ = std::make_unique<BoardAdapter>(*board_, *chimei_);
     tape_ = std::make_unique<mdlS_Tape>(outside_.sound, options_.SoundInfo, *panel_);
     route_ = std::make_unique<RouteControl>(
