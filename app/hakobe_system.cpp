@@ -1,8 +1,6 @@
 #include "app/hakobe_system.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
+#include "app/window_placement.h"
 #include "board/widgets/backlight_switch.h"
 #include "board/widgets/form1.h"
 #include "board/widgets/mdl_k47_000.h"
@@ -52,21 +50,11 @@ bool HakobeSystem::Form_Load() {
 
     panel_->show();
     panel_->raise();
-    placeWindows();
+    placeWindowsAtStart(*board_, *panel_);
     board_->applyWindowShape();
     board_->show();
     board_->update();
     return ini_->LoadIni();
-}
-
-// The board goes to the top-left corner of the screen the program starts on and the panel to
-// its bottom-right corner, inside the part of the screen that desktop bars leave free.
-void HakobeSystem::placeWindows() {
-    QScreen* screen = board_->screen() ? board_->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    board_->move(area.topLeft());
-    const QSize panelSize = panel_->frameGeometry().size();
-    panel_->move(area.right() + 1 - panelSize.width(), area.bottom() + 1 - panelSize.height());
 }
 
 void HakobeSystem::setBoardCaption(const QString& caption) { board_->setWindowTitle(caption); }

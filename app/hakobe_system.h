@@ -80,8 +80,6 @@ class HakobeSystem final : public PanelHost {
     bool requestExit() override;
 
   private:
-    void placeWindows();
-
     Outside outside_;
     FareTable fares_;
     // The settings file's records, shared by the file module and the colour picker.

@@ -5,6 +5,7 @@
 
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
+#include "control/widgets/frmctl.h"
 #include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
 #include "settings/settings_file.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         .openFolder =
             [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
     });
+    // A box that belongs to no window in particular opens over the panel.
+    messages.setFallbackOwner(&system.panel());
     system.Form_Load();
     return QApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include "board/seiri_labels.h"
 #include "board/widgets/s_degit.h"
 #include "platform/color_value.h"
+#include "platform/window_position.h"
 
 namespace {
 
@@ -98,13 +99,20 @@ void Form1::createClock() {
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
 
+// The board has no frame of its own, so its frame is its client area and Qt moves it where it
+// is asked, framed or not.
 void Form1::GetFormInfo(int32_t& FormLeft, int32_t& FormTop) const {
-    FormLeft = x() * board_layout::kTwipsPerPixel;
-    FormTop = y() * board_layout::kTwipsPerPixel;
+    const QPoint frame = frameGeometry().topLeft();
+    FormLeft = frame.x() * board_layout::kTwipsPerPixel;
+    FormTop = frame.y() * board_layout::kTwipsPerPixel;
 }
 
 void Form1::SetFormInfo(int32_t FormLeft, int32_t FormTop) {
-    move(board_layout::pixels(FormLeft), board_layout::pixels(FormTop));
+    const QPoint stored(board_layout::pixels(FormLeft), board_layout::pixels(FormTop));
+    if (window_position::titleBarReachable(QRect(stored, frameGeometry().size()),
+                                           window_position::availableScreenAreas())) {
+        move(stored);
+    }
 }
 
 void Form1::setSeiriNumColor(uint32_t color) {

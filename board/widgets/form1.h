@@ -18,7 +18,9 @@ class Form1 : public QWidget {
   public:
     explicit Form1(QWidget* parent = nullptr);
 
-    // Board position in twips on the screen.
+    // Board position in twips on the screen. A stored position that would leave the top of
+    // the board, where it is dragged, on no screen is not taken: the board stays where it is,
+    // at start in its start place.
     void GetFormInfo(int32_t& FormLeft, int32_t& FormTop) const;
     void SetFormInfo(int32_t FormLeft, int32_t FormTop);
     // The shape belongs to the window from the moment it is set; there is nothing to free.

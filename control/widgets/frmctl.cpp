@@ -1,5 +1,6 @@
 #include "control/widgets/frmctl.h"
 
+#include <functional>
 #include <initializer_list>
 #include <limits>
 
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "control/panel_geometry.h"
 #include "control/panel_host.h"
@@ -26,6 +28,7 @@
 #include "control/widgets/seiriken_picture.h"
 #include "platform/runtime_error.h"
 #include "platform/widgets/control_values.h"
+#include "platform/window_position.h"
 #include "reslib/widgets/dlg110.h"
 
 namespace {
@@ -76,6 +79,26 @@ QString joinedSelection(const QListWidget* const* lists, std::size_t count) {
     return text;
 }
 
+// Tells when a window is exposed: by then the window manager has framed it, and the frame's
+// margins are known. Belongs to the window, so that it goes when the window goes.
+class ExposeWatch final : public QObject {
+  public:
+    ExposeWatch(QWindow* window, std::function<void()> exposed)
+        : QObject(window), exposed_(std::move(exposed)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            exposed_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> exposed_;
+};
+
 }  // namespace
 
 frmCtl::frmCtl(PanelHost& host, QWidget* parent)
@@ -104,6 +127,11 @@ void frmCtl::showEvent(QShowEvent* event) {
         loaded_ = true;
         Form_Load();
     }
+    if (!exposeWatch_ && windowHandle()) {
+        exposeWatch_ = new ExposeWatch(windowHandle(), [this] {
+            if (pendingPlace_) placeFrame(pendingPlace_->point, pendingPlace_->corner);
+        });
+    }
     QWidget::showEvent(event);
 }
 
@@ -131,8 +159,9 @@ void frmCtl::closeEvent(QCloseEvent* event) {
 }
 
 void frmCtl::GetCtrlDataInfo(CtrlDataInfo& info) const {
-    info.CtlLeft = panel_geometry::pixelsToTwips(pos().x());
-    info.CtlTop = panel_geometry::pixelsToTwips(pos().y());
+    const QPoint frame = frameTopLeft();
+    info.CtlLeft = panel_geometry::pixelsToTwips(frame.x());
+    info.CtlTop = panel_geometry::pixelsToTwips(frame.y());
     info.ScrollSpeed = HScroll1[0]->value();
     info.ScrollWait = HScroll1[1]->value();
     info.InputFrame = InputFrame;
@@ -141,7 +170,14 @@ void frmCtl::GetCtrlDataInfo(CtrlDataInfo& info) const {
 }
 
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
-    move(panel_geometry::twipsToPixels(info.CtlLeft), panel_geometry::twipsToPixels(info.CtlTop));
+    // Until the window manager has framed the panel its frame is taken for the panel itself:
+    // the title bar's strip starts at the stored place all the same.
+    const QPoint stored(panel_geometry::twipsToPixels(info.CtlLeft),
+                        panel_geometry::twipsToPixels(info.CtlTop));
+    if (window_position::titleBarReachable(QRect(stored, placedFrameSize()),
+                                           window_position::availableScreenAreas())) {
+        placeFrame(stored);
+    }
     setScrollValue(HScroll1[0], toInt16(info.ScrollSpeed));
     setScrollValue(HScroll1[1], toInt16(info.ScrollWait));
     // InputFrame is taken over by the page switch at the end, which stores it; checking it
@@ -154,6 +190,47 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
             QStringLiteral("コントロール配列の要素 '%1' は存在しません。").arg(info.InputFrame));
     }
     Frame1_DblClick(info.InputFrame);
+}
+
+QPoint frmCtl::topLeftFor(QPoint point, Qt::Corner corner, QSize frame) {
+    QPoint topLeft = point;
+    if (corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner) {
+        topLeft.rx() -= frame.width() - 1;
+    }
+    if (corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner) {
+        topLeft.ry() -= frame.height() - 1;
+    }
+    return topLeft;
+}
+
+QSize frmCtl::placedFrameSize() const {
+    // The panel's size is fixed, and the fixed size is the one last set: size() may still be
+    // one the window manager reported before the fold-out changed it.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return minimumSize().grownBy(margins);
+}
+
+QPoint frmCtl::frameTopLeft() const {
+    return pendingPlace_
+               ? topLeftFor(pendingPlace_->point, pendingPlace_->corner, placedFrameSize())
+               : frameGeometry().topLeft();
+}
+
+void frmCtl::placeFrame(QPoint point, Qt::Corner corner) {
+    // On X11 Qt moves a framed window by its frame, and keeps the place for the frame of a
+    // window it has not created yet. Shown but not framed yet, the window takes the place with
+    // its client area, the title bar above it, and its frame size is not known: it takes the
+    // place again on its first expose. Hidden after being shown, it waits for that expose,
+    // since Qt may take it to be there already and send nothing.
+    const bool framed = windowHandle() && windowHandle()->isExposed();
+    if (framed || isVisible() || !windowHandle()) {
+        move(topLeftFor(point, corner, placedFrameSize()));
+    }
+    if (framed) {
+        pendingPlace_.reset();
+    } else {
+        pendingPlace_ = FramePlace{point, corner};
+    }
 }
 
 QString frmCtl::routeInput(int page) const {

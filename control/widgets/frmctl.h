@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
@@ -35,13 +37,19 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
 
     explicit frmCtl(PanelHost& host, QWidget* parent = nullptr);
 
-    // Stored state: the window position in twips, the scroll values, the page, the fold-out
-    // and the late-night switch.
+    // Stored state: the window position in twips (the top-left corner of the frame, title bar
+    // included), the scroll values, the page, the fold-out and the late-night switch.
     void GetCtrlDataInfo(CtrlDataInfo& info) const;
     // Applies stored state in the fixed order: position, scroll bars, fold-out, late-night
     // switch, page. A value equal to the control's current one runs no handler. A value the
-    // control cannot take raises RuntimeError; what was applied before it stays.
+    // control cannot take raises RuntimeError; what was applied before it stays. A position
+    // that would leave the title bar on no screen (a file from another monitor set-up) is not
+    // taken: the panel stays where it is, at start in its start place.
     void SetCtrlDataInfo(const CtrlDataInfo& info);
+    // Puts a corner of the window's frame at point, in pixels; a right or bottom corner is the
+    // frame's last pixel there. The frame's size is known only once the window manager has
+    // framed the shown window, so until then the place is taken again when it has.
+    void placeFrame(QPoint point, Qt::Corner corner = Qt::TopLeftCorner);
 
     // Route and section as entered on a page (0 lists, 1 keypad); a list without a selection
     // adds nothing.
@@ -131,9 +139,25 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void picSeirikenPrev_RightButtonDown(const QPoint& globalPos);
     void MnuHideCopy_Click();
 
+    // Where the frame is to go once the window manager has framed the window.
+    struct FramePlace {
+        QPoint point;
+        Qt::Corner corner;
+    };
+
+    // The top-left corner of a frame of the given size whose corner is at point.
+    static QPoint topLeftFor(QPoint point, Qt::Corner corner, QSize frame);
+    // The frame's size, title bar and border included, as far as the window manager has told.
+    QSize placedFrameSize() const;
+    // Where the frame's top-left corner is, or is to go when its place waits for the window
+    // manager.
+    QPoint frameTopLeft() const;
+
     PanelHost& host_;
     QWidget* surface_ = nullptr;
     KeypadTarget keypadTarget_ = KeypadTarget::Section;
     int16_t InputFrame = 0;
     bool loaded_ = false;
+    std::optional<FramePlace> pendingPlace_;
+    QPointer<QObject> exposeWatch_;
 };

@@ -1,6 +1,7 @@
 #include "platform/widgets/qt_message_host.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -33,9 +34,18 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
 
 }  // namespace
 
+QWidget* QtMessageHost::owner() const {
+    for (QWidget* window : {parent_.data(), QApplication::activeModalWidget(),
+                            QApplication::activeWindow(), fallbackOwner_.data()}) {
+        // A hidden window gives no place to centre on.
+        if (window != nullptr && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
 MessageAnswer QtMessageHost::show(const QString& text, const QString& title, MessageIcon icon,
                                   MessageButtons buttons) {
-    QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons), parent_);
+    QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons), owner());
     if (auto* cancel = box.button(QMessageBox::Cancel)) {
         cancel->setText(QStringLiteral("キャンセル"));
     }

@@ -112,6 +112,28 @@ class SettingsLoadTest : public QObject {
         QCOMPARE(f.board().pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
     }
 
+    // A file from another monitor set-up: neither window can be reached where it was, so both
+    // stay in their start places, the panel's frame in the corner with the stored fold-out
+    // open; the rest of the stored state arrives.
+    void storedPlacesOffEveryScreenGiveTheStartPlaces() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hakobe.in4"));
+        StoredSettings stored = storedSettings();
+        stored.CtrlDataInfo.CtlLeft = 200000;
+        stored.CtrlDataInfo.CtlTop = 0;
+        stored.FormInfo = FormInfo{.FormLeft = -200000, .FormTop = -3000};
+        saveSettingsFile(path, stored);
+        HakobeFixture f(true, path);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.panel()));
+
+        QVERIFY(f.messages.shown.isEmpty());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(f.board().frameGeometry().topLeft(), area.topLeft());
+        QCOMPARE(f.panel().width(), 600);
+        QCOMPARE(f.panel().frameGeometry().bottomRight(), area.bottomRight());
+        QCOMPARE(f.panel().HScroll1[0]->value(), 300);
+    }
+
     void aMissingFileIsTheFirstRun() {
         QTemporaryDir dir;
         HakobeFixture f(true, dir.filePath(QStringLiteral("none.in4")));

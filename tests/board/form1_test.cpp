@@ -1,5 +1,7 @@
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -40,6 +42,8 @@ class Form1Test : public QObject {
     void onlyTheLeftButtonOnTheBackgroundDrags();
     void windowSystemCannotCloseTheBoard();
     void positionTravelsInTwips();
+    void storedPositionOffEveryScreenIsPassedOver_data();
+    void storedPositionOffEveryScreenIsPassedOver();
     void confirmedDialogGoesToAllFortyCells();
     void cancelledDialogChangesOnlyTheClickedCell();
     void cellWithoutUserSetIgnoresDoubleClick();
@@ -153,6 +157,42 @@ void Form1Test::positionTravelsInTwips() {
     board.GetFormInfo(left, top);
     QCOMPARE(left, 105);
     QCOMPARE(top, 135);
+}
+
+// The board has no title bar; it is dragged by its background, whose top strip must stay
+// within reach on some screen for a stored position to be taken.
+void Form1Test::storedPositionOffEveryScreenIsPassedOver_data() {
+    QTest::addColumn<int>("left");  // pixels from the available area's top-left corner
+    QTest::addColumn<int>("top");
+    QTest::addColumn<bool>("taken");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("inside") << 20 << 30 << true;
+    QTest::newRow("top 10 pixels above the screen") << 20 << -10 << true;
+    QTest::newRow("top 11 pixels above the screen") << 20 << -11 << false;
+    QTest::newRow("40 pixels left at the right") << area.width() - 40 << 30 << true;
+    QTest::newRow("39 pixels left at the right") << area.width() - 39 << 30 << false;
+    QTest::newRow("40 pixels left at the left") << 40 - 631 << 30 << true;
+    QTest::newRow("from a wider desk") << 200000 / 15 << 0 << false;
+    QTest::newRow("far up and left") << -200000 / 15 << -200000 / 15 << false;
+}
+
+void Form1Test::storedPositionOffEveryScreenIsPassedOver() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(bool, taken);
+    const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    Form1 board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    const QPoint before = origin + QPoint(5, 6);
+    board.move(before);
+    const QPoint stored = origin + QPoint(left, top);
+    board.SetFormInfo(stored.x() * 15, stored.y() * 15);
+    QCOMPARE(board.frameGeometry().topLeft(), taken ? stored : before);
+    int32_t savedLeft = 0;
+    int32_t savedTop = 0;
+    board.GetFormInfo(savedLeft, savedTop);
+    QCOMPARE(QPoint(savedLeft, savedTop), (taken ? stored : before) * 15);
 }
 
 void Form1Test::confirmedDialogGoesToAllFortyCells() {

@@ -14,11 +14,13 @@
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -33,6 +35,7 @@
 #include "recording_panel_host.h"
 
 Q_DECLARE_METATYPE(CtrlDataInfo)
+Q_DECLARE_METATYPE(Qt::Corner)
 
 namespace {
 
@@ -318,6 +321,85 @@ class PanelWindowTest : public QObject {
         QCOMPARE(saved.InputFrame, int16_t(1));
         QCOMPARE(saved.SeiriPrevOpen, int16_t(1));
         QCOMPARE(saved.LateNightFare, int16_t(1));
+    }
+
+    // Stored positions are in twips, 15 to a pixel, and name the frame's top-left corner. One
+    // that leaves no grabbable piece of the title bar on a screen is passed over; the rest of
+    // the stored state is applied all the same.
+    void storedPositionOffEveryScreenIsPassedOver_data() {
+        QTest::addColumn<int>("left");  // pixels from the available area's top-left corner
+        QTest::addColumn<int>("top");
+        QTest::addColumn<bool>("taken");
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("inside") << 100 << 200 << true;
+        QTest::newRow("at the top-left corner") << 0 << 0 << true;
+        QTest::newRow("title bar half above the top") << 0 << -10 << true;
+        QTest::newRow("title bar above the top") << 0 << -20 << false;
+        QTest::newRow("40 pixels left at the right") << area.width() - 40 << 0 << true;
+        QTest::newRow("39 pixels left at the right") << area.width() - 39 << 0 << false;
+        QTest::newRow("below the bottom") << 0 << area.height() << false;
+        QTest::newRow("from a wider desk") << 200000 / 15 << 0 << false;
+        QTest::newRow("far up and left") << -200000 / 15 << -200000 / 15 << false;
+    }
+    void storedPositionOffEveryScreenIsPassedOver() {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(bool, taken);
+        const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+        const QPoint before = origin + QPoint(30, 40);
+        panel->placeFrame(before);
+        CtrlDataInfo stored = startState(*panel);
+        stored.CtlLeft = (origin.x() + left) * 15;
+        stored.CtlTop = (origin.y() + top) * 15;
+        stored.ScrollSpeed = 250;
+        panel->SetCtrlDataInfo(stored);
+        QCOMPARE(panel->frameGeometry().topLeft(), taken ? origin + QPoint(left, top) : before);
+        QCOMPARE(panel->HScroll1[0]->value(), 250);
+    }
+
+    void frameCornerGoesWhereItIsAsked_data() {
+        QTest::addColumn<Qt::Corner>("corner");
+        QTest::addColumn<bool>("foldOutOpen");
+        QTest::newRow("top-left") << Qt::TopLeftCorner << false;
+        QTest::newRow("top-right") << Qt::TopRightCorner << false;
+        QTest::newRow("bottom-left") << Qt::BottomLeftCorner << false;
+        QTest::newRow("bottom-right") << Qt::BottomRightCorner << false;
+        QTest::newRow("bottom-right, fold-out open") << Qt::BottomRightCorner << true;
+    }
+    void frameCornerGoesWhereItIsAsked() {
+        QFETCH(Qt::Corner, corner);
+        QFETCH(bool, foldOutOpen);
+        if (foldOutOpen) QTest::mouseClick(panel->Check4, Qt::LeftButton);
+        const QPoint point(500, 400);
+        panel->placeFrame(point, corner);
+        const QRect frame = panel->frameGeometry();
+        const std::map<Qt::Corner, QPoint> corners = {{Qt::TopLeftCorner, frame.topLeft()},
+                                                      {Qt::TopRightCorner, frame.topRight()},
+                                                      {Qt::BottomLeftCorner, frame.bottomLeft()},
+                                                      {Qt::BottomRightCorner, frame.bottomRight()}};
+        QCOMPARE(corners.at(corner), point);
+        // The offscreen platform gives windows a thin frame, so a place taken by the client
+        // area would show.
+        QVERIFY(frame.contains(panel->geometry()) && frame != panel->geometry());
+        QCOMPARE(panel->width(), foldOutOpen ? 600 : 353);
+    }
+
+    // Before it is first shown the panel has no frame yet: the stored place is kept for it and
+    // reads back as stored.
+    void storedPositionWaitsForTheFirstShow() {
+        RecordingPanelHost otherHost;
+        frmCtl unshown(otherHost);
+        CtrlDataInfo stored = startState(unshown);
+        stored.CtlLeft = 1500;
+        stored.CtlTop = 750;
+        unshown.SetCtrlDataInfo(stored);
+        CtrlDataInfo saved;
+        unshown.GetCtrlDataInfo(saved);
+        QCOMPARE(saved.CtlLeft, 1500);
+        QCOMPARE(saved.CtlTop, 750);
+        unshown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&unshown));
+        QCOMPARE(unshown.frameGeometry().topLeft(), QPoint(100, 50));
     }
 
     void storedValuesTheControlsCannotTakeAreErrors_data() {
