@@ -4,7 +4,9 @@
 #include <functional>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QColorDialog>
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -125,5 +127,17 @@ inline void cancelNextColour(std::function<void(QColorDialog*)> edit = {}) {
             edit(dialog);
         }
         dialog->reject();
+    });
+}
+
+// Chooses the day in the next date dialog and confirms it, or cancels it when the date is null.
+inline void answerNextDate(QDate day) {
+    onNextPicker<QDialog>("dlg111", [day](QDialog* dialog) {
+        if (day.isNull()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QCalendarWidget*>()->setSelectedDate(day);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
 }
