@@ -1,0 +1,114 @@
+#include "ticket/ticket_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ticket/nw7_code.h"
+
+namespace ticket {
+namespace {
+
+QFont fontOf(const TextElement& e) {
+    QFont font(e.face == Face::Gothic ? QStringLiteral("IPAGothic") : QStringLiteral("IPAMincho"));
+    font.setStyleHint(e.face == Face::Gothic ? QFont::SansSerif : QFont::Serif);
+    font.setPixelSize(e.size);
+    font.setBold(e.bold);
+    return font;
+}
+
+// Ticket printers squeeze a long stop name into its field rather than cut it.
+void drawText(QPainter& painter, const TextElement& e, const QString& text) {
+    if (text.isEmpty()) return;
+    const QFont font = fontOf(e);
+    const QFontMetricsF metrics(font);
+    const qreal natural = metrics.horizontalAdvance(text);
+    const qreal scale = natural > e.box.width() ? e.box.width() / natural : 1.0;
+    const qreal width = natural * scale;
+    qreal x = e.box.x();
+    if (e.align == Align::Center) x += (e.box.width() - width) / 2;
+    if (e.align == Align::Right) x += e.box.width() - width;
+    const qreal baseline =
+        e.box.y() + (e.box.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(e.color));
+    painter.translate(x, baseline);
+    painter.scale(scale, 1.0);
+    painter.drawText(QPointF(0, 0), text);
+    painter.restore();
+}
+
+void drawLine(QPainter& painter, const LineElement& e) {
+    painter.save();
+    painter.setPen(QPen(QColor::fromRgb(e.color), e.width, e.dashed ? Qt::DashLine : Qt::SolidLine,
+                        Qt::FlatCap));
+    painter.drawLine(e.from, e.to);
+    painter.restore();
+}
+
+// The outline lies inside the box, so that a frame drawn at the ticket's edge is seen whole.
+void drawRect(QPainter& painter, const RectElement& e) {
+    const QRectF outer(e.box);
+    QPainterPath path;
+    path.addRoundedRect(outer, e.radius, e.radius);
+    if (!e.fill) {
+        const qreal inset = std::min<qreal>(e.width, std::min(outer.width(), outer.height()) / 2);
+        const qreal inner = std::max<qreal>(e.radius - inset, 0);
+        path.addRoundedRect(outer.adjusted(inset, inset, -inset, -inset), inner, inner);
+        path.setFillRule(Qt::OddEvenFill);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, e.radius > 0);
+    painter.fillPath(path, QColor::fromRgb(e.color));
+    painter.restore();
+}
+
+// Each module is a whole number of pixels, as a printer's dots are, and the code is centred
+// in its box; only a box narrower than one pixel a module spreads the modules over it.
+void drawBarcode(QPainter& painter, const BarcodeElement& e, const QString& data) {
+    const std::vector<int> widths = nw7::elementWidths(data);
+    int modules = 0;
+    for (int w : widths) modules += w;
+    if (modules == 0) return;
+    const int whole = e.box.width() / modules;
+    const double scale = whole >= 1 ? whole : static_cast<double>(e.box.width()) / modules;
+    const double left = e.box.x() + (e.box.width() - modules * scale) / 2;
+    int position = 0;
+    for (size_t k = 0; k < widths.size(); ++k) {
+        if (k % 2 == 0) {
+            const int from = static_cast<int>(std::lround(left + position * scale));
+            const int to = static_cast<int>(std::lround(left + (position + widths[k]) * scale));
+            painter.fillRect(QRect(from, e.box.y(), std::max(to - from, 1), e.box.height()),
+                             Qt::black);
+        }
+        position += widths[k];
+    }
+}
+
+}  // namespace
+
+QImage drawTicket(const TicketPlugin& plugin, const TicketValues& values) {
+    QImage image(plugin.info.PrevWidth, plugin.info.PrevHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (const Element& element : plugin.elements) {
+        if (const auto* e = std::get_if<TextElement>(&element)) {
+            drawText(painter, *e, expandTemplate(e->value, values, plugin.companies));
+        } else if (const auto* e = std::get_if<LineElement>(&element)) {
+            drawLine(painter, *e);
+        } else if (const auto* e = std::get_if<RectElement>(&element)) {
+            drawRect(painter, *e);
+        } else if (const auto* e = std::get_if<BarcodeElement>(&element)) {
+            drawBarcode(painter, *e, expandTemplate(e->data, values, plugin.companies));
+        }
+    }
+    return image;
+}
+
+}  // namespace ticket
