@@ -8,6 +8,7 @@
 #include "platform/runtime_error.h"
 #include "sound/mdl_s_tape.h"
 #include "sound/sound_player.h"
+#include "ticket/seiriken_host.h"
 
 namespace {
 
@@ -127,7 +128,22 @@ void RouteControl::DispData(int16_t n) {
         s_.board.setFareValue(cellOf(info.InfoColCell), row.Col(info.InfoColColumn + 1));
     }
 
+    const QString date = ticketDate();
     s_.panel.clearPreview();
+    const SeiriPrevInfo prev = s_.options.SeiriPrevInfo();
+    if (prev.UseSeiriPrev == 1) {
+        const QImage ticket = RZ4_DrawSeiriken(
+            prev.SeiriPlgPath,
+            {.chimei = row.Chimei,
+             .date = date,
+             .time = s_.now().time().toString(QStringLiteral("hh:mm:ss")),
+             .route = leadingNumber(s_.fares.RouteText),
+             .seiriNum = row.SeiriNum,
+             .position = n,
+             .corp = s_.panel.companyIndex()});
+        // Whatever the plug-in draws, or does not draw, is shown.
+        if (!ticket.isNull()) s_.panel.showPreview(ticket);
+    }
     // A step handled while the events run shows its own stop, name included, and a display
     // clear leaves the display blank; this stop's name must not then replace either.
     const uint64_t shown = ++displayChanges_;

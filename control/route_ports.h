@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include <QImage>
 #include <QString>
 
 #include "board/degit_value.h"
@@ -34,6 +37,10 @@ class PanelPort {
     virtual void unlockInput(bool tapeGroupEnabled) = 0;
     // The numbered-ticket preview becomes white.
     virtual void clearPreview() = 0;
+    // The ticket drawn into the preview, from its top-left corner.
+    virtual void showPreview(const QImage& ticket) = 0;
+    // The company chosen in the list beside the preview, -1 for none.
+    virtual int16_t companyIndex() const = 0;
 };
 
 // The user-interface thread's waits.

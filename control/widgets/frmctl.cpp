@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
@@ -252,6 +253,10 @@ int16_t frmCtl::backlightState() const {
 bool frmCtl::lateNight() const { return Check2->checkState() == Qt::Checked; }
 
 void frmCtl::clearPreview() { picSeirikenPrev->clear(); }
+
+void frmCtl::showPreview(const QImage& ticket) { picSeirikenPrev->showTicket(ticket); }
+
+int16_t frmCtl::companyIndex() const { return static_cast<int16_t>(Combo1->currentIndex()); }
 
 void frmCtl::enableStepping() {
     Command2[0]->setEnabled(true);

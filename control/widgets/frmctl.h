@@ -64,6 +64,8 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     bool lateNight() const override;
     // The numbered-ticket preview becomes white.
     void clearPreview() override;
+    void showPreview(const QImage& ticket) override;
+    int16_t companyIndex() const override;
 
     // After a successful route setting.
     void enableStepping() override;

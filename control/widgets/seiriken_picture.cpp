@@ -18,6 +18,14 @@ void SeirikenPicture::clear() {
     update();
 }
 
+void SeirikenPicture::showTicket(const QImage& image) {
+    fitPictureToSize();
+    QPainter painter(&picture_);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    repaint();
+}
+
 void SeirikenPicture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);

@@ -15,6 +15,8 @@ class SeirikenPicture : public QWidget {
     QImage& picture();
     // Makes the picture white again.
     void clear();
+    // Draws the image into the picture from its top-left corner and shows it now.
+    void showTicket(const QImage& image);
 
   signals:
     void rightButtonPressed(const QPoint& globalPos);

@@ -134,11 +134,10 @@ void frmOption::connectControls() {
     for (std::size_t i = 0; i < Command9.size(); ++i) {
         connect(Command9[i], &QPushButton::clicked, this, [this, i] { Command9_Click(int(i)); });
     }
+    connect(Command1, &QPushButton::clicked, this, &frmOption::Command1_Click);
     connect(Command11, &QPushButton::clicked, this, &frmOption::Command11_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmOption::Command7_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
-    // Choosing a plug-in and a fixed date come with the ticket plug-ins.
-    Command1->setEnabled(false);
-    Command7->setEnabled(false);
 }
 
 void frmOption::Form_Load() {
@@ -275,12 +274,6 @@ void frmOption::Command8_Click(int index) {
 
 void frmOption::Command9_Click(int index) {
     GetBtnColor(*Command9[static_cast<std::size_t>(index)]);
-}
-
-void frmOption::Command11_Click() {
-    txtSeiriPlgDir->clear();
-    List1->clear();
-    txtPlginComment->clear();
 }
 
 void frmOption::Command4_Click() {

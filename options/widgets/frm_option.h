@@ -63,6 +63,11 @@ class frmOption : public QDialog, public OptionSource {
     // Pushes the options that belong to the board's look onto the board.
     void SetProp();
 
+    // Loads the plug-in's properties and comment into page 5, sizes the panel's preview and
+    // fills the panel's company list. 2 when the plug-in was taken, 0 when nothing was
+    // loaded (an empty path or a file that is not a valid plug-in; nothing changes then).
+    int32_t SetPlgin(QString& path);
+
     // The state of every control, as the settings file stores it.
     OptionInfo GetOptionInfo() const;
     // Sets the controls in their fixed order, raising the same handlers a user's clicks
@@ -184,7 +189,9 @@ class frmOption : public QDialog, public OptionSource {
     void Command5_Click(int index);
     void Command8_Click(int index);
     void Command9_Click(int index);
+    void Command1_Click();
     void Command11_Click();
+    void Command7_Click();
     void Command4_Click();
 
     // The control panel's backlight handler with the state its buttons show: the panel

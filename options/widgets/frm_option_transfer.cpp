@@ -192,4 +192,7 @@ void frmOption::SetOptionInfo(const OptionInfo& info) {
     Option4[1]->setValue(prev.DateModeKeep);
     Option4[2]->setValue(prev.DateModeFixed);
     Label10->setText(prev.FixedDate);
+    // A stored plug-in that is gone or no longer valid is passed over silently.
+    QString plugin = txtSeiriPlgDir->text();
+    SetPlgin(plugin);
 }
