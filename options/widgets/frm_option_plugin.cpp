@@ -35,14 +35,18 @@ int32_t frmOption::SetPlgin(QString& path) {
     if (panel_) {
         panel_->picSeirikenPrev->resize(info.PrevWidth, info.PrevHeight);
         if (info.CorpCount > 0) {
+            // Adding names chooses none: the ticket shows no company until one is picked.
+            const int chosen = panel_->Combo1->currentIndex();
             panel_->Combo1->addItems(RZ4_SetCorpAddList(path));
+            panel_->Combo1->setCurrentIndex(chosen);
         }
     }
     return 2;
 }
 
 void frmOption::Command1_Click() {
-    QString path = Rz3FileDlg(this, 0, kPluginFilter, QString(), QStringLiteral("プラグインの選択"));
+    QString path =
+        Rz3FileDlg(this, 0, kPluginFilter, QString(), QStringLiteral("プラグインの選択"));
     if (path.isEmpty() || !acceptStorable(path, QStringLiteral("整理券プラグイン"))) {
         return;
     }

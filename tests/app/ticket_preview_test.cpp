@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 #include "control/widgets/frmctl.h"
@@ -53,6 +54,9 @@ bool allWhite(const QImage& image) {
     return true;
 }
 
+// The preview keeps its picture in its own pixel format.
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
 QString today() { return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")); }
 
 }  // namespace
@@ -95,7 +99,7 @@ class TicketPreviewTest : public QObject {
                                  .seiriNum = stopTicket(2),
                                  .position = 2,
                                  .corp = -1};
-        QCOMPARE(preview(f), RZ4_DrawSeiriken(plugin, stop2));
+        QCOMPARE(rgb(preview(f)), rgb(RZ4_DrawSeiriken(plugin, stop2)));
 
         f.panel().Combo1->setCurrentIndex(1);
         f.click(f.panel().Command2[1]);
@@ -104,8 +108,8 @@ class TicketPreviewTest : public QObject {
         stop3.seiriNum = stopTicket(3);
         stop3.position = 3;
         stop3.corp = 1;
-        QCOMPARE(preview(f), RZ4_DrawSeiriken(plugin, stop3));
-        QVERIFY(preview(f) != RZ4_DrawSeiriken(plugin, stop2));
+        QCOMPARE(rgb(preview(f)), rgb(RZ4_DrawSeiriken(plugin, stop3)));
+        QVERIFY(rgb(preview(f)) != rgb(RZ4_DrawSeiriken(plugin, stop2)));
     }
 
     // The date printed: today at each drawing, the day of the route setting, or the fixed
@@ -131,12 +135,12 @@ class TicketPreviewTest : public QObject {
         });
         f.setRoute("5", "1");
         QCOMPARE(f.system().route().ticketDate(), date);
-        QCOMPARE(preview(f), RZ4_DrawSeiriken(plugin, {.chimei = stopName(1),
-                                                       .date = date,
-                                                       .route = 5,
-                                                       .seiriNum = stopTicket(1),
-                                                       .position = 1,
-                                                       .corp = -1}));
+        QCOMPARE(rgb(preview(f)), rgb(RZ4_DrawSeiriken(plugin, {.chimei = stopName(1),
+                                                                .date = date,
+                                                                .route = 5,
+                                                                .seiriNum = stopTicket(1),
+                                                                .position = 1,
+                                                                .corp = -1})));
     }
 
     // Off, the preview is emptied at each stop; a plug-in that cannot be read leaves it white.

@@ -107,6 +107,7 @@ class FrmOptionPluginTest : public QObject {
         QCOMPARE(d.txtPlginComment->toPlainText(), QStringLiteral("テスト用の整理券"));
         QCOMPARE(rig.panel.picSeirikenPrev->size(), QSize(150, 90));
         QCOMPARE(companies(rig.panel.Combo1), (QStringList{"甲交通", "乙バス"}));
+        QCOMPARE(rig.panel.Combo1->currentIndex(), -1);  // no company until one is picked
 
         // Without barcodes: six lines, no company can be chosen and the list is not filled.
         QString plain = writeFile(dir, "plain.4SP", kPlainPlugin);
