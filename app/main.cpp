@@ -1,10 +1,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDesktopServices>
+#include <QIcon>
+#include <QPixmap>
 #include <QUrl>
 
+#include "app/first_run.h"
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
+#include "board/board_icon.h"
 #include "control/widgets/frmctl.h"
 #include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
@@ -14,6 +18,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installJapaneseTranslations(app);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawBoardIcon(256))));
     // The control panel decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -44,6 +49,9 @@ int main(int argc, char** argv) {
     });
     // A box that belongs to no window in particular opens over the panel.
     messages.setFallbackOwner(&system.panel());
-    system.Form_Load();
+    if (!system.Form_Load()) {
+        const QString samples = installedSampleFolder(QCoreApplication::applicationDirPath());
+        if (!samples.isEmpty()) useSampleFolders(system.options(), samples);
+    }
     return QApplication::exec();
 }

@@ -1,0 +1,36 @@
+#include <cstdio>
+
+#include <QGuiApplication>
+
+#include "board/board_icon.h"
+#include "tools/command.h"
+
+// icon SIZE OUT.png: the program's icon drawn at SIZE × SIZE pixels.
+
+namespace {
+
+constexpr const char* kUsage = "icon SIZE OUT.png";
+
+int runIcon(const QStringList& args) {
+    bool ok = false;
+    const int size = args.value(0).toInt(&ok);
+    if (args.size() != 2 || !ok || size < 16 || size > 1024) {
+        return usageError(kUsage,
+                          QStringLiteral("icon: expected a size from 16 to 1024 and a file"));
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "hakobe-tool";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    if (!drawBoardIcon(size).save(args[1], "PNG")) {
+        std::fprintf(stderr, "hakobe-tool: %s: the picture cannot be written\n",
+                     args[1].toLocal8Bit().constData());
+        return exitcode::Unreadable;
+    }
+    return exitcode::Processed;
+}
+
+const CommandRegistration registration{"icon", kUsage, runIcon};
+
+}  // namespace
