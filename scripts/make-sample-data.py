@@ -1,14 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the bundled sample routes: fare data files under sample/fare/ and announcement
-files under sample/tape/. The committed files are what the program reads; run this only to
-change them. The routes, stops and companies are made up.
+"""Writes the bundled samples: fare data files under sample/fare/, announcement files under
+sample/tape/ and the sounds under sample/sound/. The committed files are what the program
+reads; run this only to change them.
+
+The routes, stops and companies are made up. Every sound is made here: the WAV files with
+Python's wave module, the MIDI file byte by byte. The MP3 file is encoded from a generated WAV
+by `lame` (Debian package `lame`); without it the committed MP3 is kept as it is.
 
     python3 scripts/make-sample-data.py
 """
 
+import math
 import pathlib
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
+import wave
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SAMPLE = ROOT / "sample"
@@ -186,18 +195,138 @@ def write_tape_file(path, lines):
 
 
 # ---------------------------------------------------------------------------------------
+# Sounds
+
+RATE = 22050
+PEAK = 0.55  # of full scale: soft beside the announcement voice
+
+# A bell-like tone: partial (times the pitch), loudness, how much faster it dies away.
+BELL = [(1.0, 1.0, 1.0), (2.0, 0.30, 1.8), (3.0, 0.10, 2.6), (4.2, 0.04, 3.5)]
+PURE = [(1.0, 1.0, 1.0), (2.0, 0.08, 2.0)]
+
+C5, D5, E5, F5, G5, A5, B5, C6, E6 = (
+    523.25, 587.33, 659.26, 698.46, 783.99, 880.00, 987.77, 1046.50, 1318.51)
+
+
+def render(length, notes, timbre=BELL):
+    """notes: (start s, pitch Hz, loudness, decay time s). Returns 16-bit samples."""
+    n = int(length * RATE)
+    buf = [0.0] * n
+    attack = int(0.006 * RATE)
+    for start, pitch, loud, tau in notes:
+        first = int(start * RATE)
+        for mult, amp, faster in timbre:
+            f = pitch * mult
+            if f >= RATE / 2:
+                continue
+            step = 2 * math.pi * f / RATE
+            k = math.exp(-faster / (tau * RATE))
+            env = loud * amp
+            for i in range(first, n):
+                j = i - first
+                a = env * (0.5 - 0.5 * math.cos(math.pi * j / attack)) if j < attack else env
+                buf[i] += a * math.sin(step * j)
+                env *= k
+    # The ring dies away over the last quarter second (a third of a shorter sound), so that
+    # no sound stops short or with a click.
+    fade = int(min(0.25, length / 3) * RATE)
+    for i in range(n - fade, n):
+        buf[i] *= 0.5 + 0.5 * math.cos(math.pi * (i - (n - fade)) / fade)
+    top = max(abs(v) for v in buf) or 1.0
+    return [int(round(v / top * PEAK * 32767)) for v in buf]
+
+
+def write_wav(path, samples):
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(struct.pack(f"<{len(samples)}h", *samples))
+
+
+def write_mp3(path, samples):
+    lame = shutil.which("lame")
+    if not lame:
+        print(f"lame not found (Debian package lame): {path.name} kept as it is", file=sys.stderr)
+        return
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = pathlib.Path(tmp) / "in.wav"
+        write_wav(wav, samples)
+        subprocess.run([lame, "--quiet", "--noreplaygain", "-m", "m", "-b", "48",
+                        str(wav), str(path)], check=True)
+
+
+def vlq(value):
+    """A MIDI variable-length quantity."""
+    out = [value & 0x7F]
+    value >>= 7
+    while value:
+        out.insert(0, (value & 0x7F) | 0x80)
+        value >>= 7
+    return bytes(out)
+
+
+def write_midi(path, program, notes, end, ticks_per_quarter=480, tempo_us=500000):
+    """A Standard MIDI File of format 0: one track on channel 1 at 120 beats a minute.
+    notes: (start tick, end tick, key); at `end` every sound is cut, since the decoder plays
+    on while any voice still rings."""
+    events = [(0, bytes([0xC0, program])),
+              (0, bytes([0xB0, 7, 127])),    # channel volume
+              (0, bytes([0xB0, 11, 127]))]   # expression
+    for start, stop, key in notes:
+        events.append((start, bytes([0x90, key, 127])))
+        events.append((stop, bytes([0x80, key, 0])))
+    events.append((end, bytes([0xB0, 120, 0])))  # all sound off
+    track = bytearray(vlq(0) + b"\xFF\x51\x03" + tempo_us.to_bytes(3, "big"))
+    now = 0
+    for tick, message in sorted(events, key=lambda e: e[0]):
+        track += vlq(tick - now) + message
+        now = tick
+    track += vlq(0) + b"\xFF\x2F\x00"  # end of track
+    header = b"MThd" + struct.pack(">IHHH", 6, 0, 1, ticks_per_quarter)
+    path.write_bytes(header + b"MTrk" + struct.pack(">I", len(track)) + bytes(track))
+
+
+def write_sounds(folder):
+    # Route set: two rising notes, E5 and C6, on the vibraphone of the General MIDI sound
+    # font (960 ticks a second). It plays while the board shows 系統設定.
+    write_midi(folder / "route.mid", program=11,
+               notes=[(0, 576, 76), (240, 1152, 84)], end=1536)
+    # Reset and keys: a short soft beep.
+    write_wav(folder / "reset.wav", render(0.2, [(0.0, A5, 1.0, 0.07)], PURE))
+    # Step to an ordinary stop, to a major stop, to the terminal.
+    write_wav(folder / "step1.wav", render(0.35, [(0.0, E6, 1.0, 0.10)], PURE))
+    write_wav(folder / "step2.wav", render(0.6, [
+        (0.00, G5, 1.0, 0.15), (0.12, C6, 1.0, 0.20)], PURE))
+    write_mp3(folder / "step3.mp3", render(1.2, [
+        (0.00, C6, 1.0, 0.30), (0.15, G5, 0.9, 0.30), (0.30, E5, 0.9, 0.30),
+        (0.45, C5, 1.0, 0.45)]))
+    # Before an announcement: next stop (flag 1), greeting (flag 2), terminal (flag 3), and
+    # the one chime for every announcement when the options choose it always.
+    write_wav(folder / "chime1.wav", render(1.3, [(0.00, E5, 1.0, 0.50), (0.35, C5, 1.0, 0.60)]))
+    write_wav(folder / "chime2.wav", render(1.5, [
+        (0.00, C5, 0.9, 0.45), (0.20, E5, 0.9, 0.45), (0.40, G5, 0.9, 0.45),
+        (0.60, C6, 1.0, 0.55)]))
+    write_wav(folder / "chime3.wav", render(1.5, [
+        (0.00, G5, 1.0, 0.45), (0.30, E5, 1.0, 0.45), (0.60, C5, 1.0, 0.60)]))
+    write_wav(folder / "chime.wav", render(1.2, [(0.00, A5, 1.0, 0.45), (0.30, F5, 1.0, 0.55)]))
+
+
+# ---------------------------------------------------------------------------------------
 
 
 def main():
     fare_dir = SAMPLE / "fare"
     tape_dir = SAMPLE / "tape"
-    for folder in (fare_dir, tape_dir):
+    sound_dir = SAMPLE / "sound"
+    for folder in (fare_dir, tape_dir, sound_dir):
         folder.mkdir(parents=True, exist_ok=True)
 
     for route in ROUTES:
         write_fare_file(fare_dir / f"{route.number}.hy3", fare_records(route))
         write_tape_file(tape_dir / route.tape_name, announcements(route))
     write_fare_file(fare_dir / f"{EMPTY_ROUTE}.hy3", [])
+    write_sounds(sound_dir)
 
 
 if __name__ == "__main__":
