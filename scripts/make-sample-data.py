@@ -7,6 +7,10 @@ The routes, stops and companies are made up. Every sound is made here: the WAV f
 Python's wave module, the MIDI file byte by byte. The MP3 file is encoded from a generated WAV
 by `lame` (Debian package `lame`); without it the committed MP3 is kept as it is.
 
+sample/settings.json (the first-run settings of scripts/run.sh) relies on what is written
+here: the step sound chosen by Col(42) (SndStepColumn 41, counted from 0), the stop number of
+Col(41) in cell 40 (InfoColColumn 40, InfoColCell 39), and the sound file names.
+
     python3 scripts/make-sample-data.py
 """
 
