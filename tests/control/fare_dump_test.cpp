@@ -48,7 +48,7 @@ TEST(FareDump, PrintsEachLoadOfTheBundledRoutes) {
     EXPECT_EQ(third["SeiriNum"].toInt(), 3);
     ASSERT_EQ(third["Col"].toArray().size(), 150);
     EXPECT_EQ(third["Col"].toArray()[0].toInt(), 170);
-    EXPECT_EQ(third["Col"].toArray()[2].toInt(), -1);
+    EXPECT_EQ(third["Col"].toArray()[2].toInt(), 0);  // ticket 3 is issued here: blank
 
     // Each further load reports on the same table, which keeps route 123.
     const QJsonObject noData = QJsonDocument::fromJson(run.lines()[1]).object();
