@@ -224,6 +224,9 @@ struct OptionInfo {
     }
 };
 
+// A stored window place on no screen: the program then puts the window at its start place.
+constexpr int32_t NoStoredPlace = INT32_MIN;
+
 // The control panel's stored state. Window positions are in twips.
 struct CtrlDataInfo {
     int16_t InputFrame = 0;

@@ -18,7 +18,9 @@
 
 // settings dump FILE: the records a settings file holds, as one JSON line.
 // settings write JSONFILE OUT: a settings file from such a line; keys it lacks take the values
-// of a first run.
+// of a first run. A panel place the JSON does not give is written as a place on no screen, so
+// that the program puts the panel where it puts it on a first run (only the program knows the
+// screen).
 
 namespace {
 
@@ -235,6 +237,8 @@ int write(const QString& jsonFile, const QString& out) {
         return exitcode::Unreadable;
     }
     StoredSettings settings = defaultStoredSettings(QDate::currentDate());
+    settings.CtrlDataInfo.CtlLeft = NoStoredPlace;
+    settings.CtrlDataInfo.CtlTop = NoStoredPlace;
     try {
         settingsFromJson(document.object(), settings);
         saveSettingsFile(out, settings);

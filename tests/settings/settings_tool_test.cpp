@@ -180,6 +180,9 @@ TEST_F(SettingsTool, MissingKeysTakeTheirDefaults) {
     StoredSettings expected = defaultStoredSettings(QDate(2030, 1, 1));
     expected.OptionInfo.SoundInfo.SndStepColumn = 7;
     expected.DegitCells[0].Shift = 2;
+    // A panel place left out is none: the program places the panel as on a first run.
+    expected.CtrlDataInfo.CtlLeft = NoStoredPlace;
+    expected.CtrlDataInfo.CtlTop = NoStoredPlace;
     EXPECT_EQ(contentOf(path("out.in4")), encodeSettings(expected));
 }
 
