@@ -9,12 +9,10 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-QByteArray trimmedBlanks(QByteArray field) {
-    qsizetype begin = 0;
-    qsizetype end = field.size();
-    while (begin < end && isBlank(field[begin])) ++begin;
-    while (end > begin && isBlank(field[end - 1])) --end;
-    return field.mid(begin, end - begin);
+QByteArrayView trimmedBlanks(QByteArrayView field) {
+    while (!field.isEmpty() && isBlank(field.front())) field = field.sliced(1);
+    while (!field.isEmpty() && isBlank(field.back())) field.chop(1);
+    return field;
 }
 
 }  // namespace
@@ -29,7 +27,8 @@ bool ListInput::atEnd() {
     return pos_ >= bytes_.size();
 }
 
-QByteArray ListInput::rawField() {
+// A view into the data, so that a field is copied only when it is kept as text.
+QByteArrayView ListInput::rawField() {
     const qsizetype size = bytes_.size();
     if (afterComma_) {
         afterComma_ = false;
@@ -41,16 +40,17 @@ QByteArray ListInput::rawField() {
     if (atEnd()) {
         throw RuntimeError(err::InputPastEnd);
     }
-    QByteArray field;
+    const QByteArrayView all(bytes_);
+    QByteArrayView field;
     if (bytes_[pos_] == '"') {
         const qsizetype begin = ++pos_;
         while (pos_ < size && bytes_[pos_] != '"' && !isLineEnd(bytes_[pos_])) ++pos_;
-        field = bytes_.mid(begin, pos_ - begin);
+        field = all.sliced(begin, pos_ - begin);
         while (pos_ < size && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
     } else {
         const qsizetype begin = pos_;
         while (pos_ < size && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
-        field = trimmedBlanks(bytes_.mid(begin, pos_ - begin));
+        field = trimmedBlanks(all.sliced(begin, pos_ - begin));
     }
     if (pos_ < size && bytes_[pos_] == ',') {
         ++pos_;
@@ -59,10 +59,12 @@ QByteArray ListInput::rawField() {
     return field;
 }
 
-QByteArray ListInput::textField() { return rawField(); }
+QByteArray ListInput::textField() { return rawField().toByteArray(); }
+
+void ListInput::skipField() { rawField(); }
 
 int16_t ListInput::int16Field() {
-    const QByteArray field = trimmedBlanks(rawField());
+    const QByteArrayView field = trimmedBlanks(rawField());
     if (field.isEmpty()) {
         return 0;
     }
@@ -98,4 +100,20 @@ qint64 countLines(const QByteArray& bytes) {
     }
     if (size > 0 && !isLineEnd(bytes[size - 1])) ++lines;
     return lines;
+}
+
+qint64 countRecords(const QByteArray& bytes) {
+    ListInput in(bytes);
+    qint64 records = 0;
+    try {
+        while (!in.atEnd()) {
+            ++records;
+            in.skipField();
+            in.skipField();
+            in.skipField();
+        }
+    } catch (const RuntimeError&) {
+        // The record cut short is counted: a reader keeps the fields it got.
+    }
+    return records;
 }

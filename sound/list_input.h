@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 // Reads comma-separated fields the way list input does, from the bytes of a code page 932
 // text. Commas, quotes, blanks and line ends are all below 0x40, so they never occur inside a
@@ -30,10 +31,12 @@ class ListInput {
 
     QByteArray textField();
     int16_t int16Field();
+    // Passes over a field of either kind without reading it.
+    void skipField();
 
   private:
     void skipToField();
-    QByteArray rawField();
+    QByteArrayView rawField();
 
     const QByteArray& bytes_;
     qsizetype pos_ = 0;
@@ -43,3 +46,8 @@ class ListInput {
 // The number of lines as reading line by line counts them: every CR LF, CR or LF ends one,
 // and text after the last line end is one more.
 qint64 countLines(const QByteArray& bytes);
+
+// The number of three-field records in the data, a record cut short by the end of the data
+// included, with their fields passed over unread: the room a reader of records makes first, so
+// that its list never has to grow (and be copied) while the records come in.
+qint64 countRecords(const QByteArray& bytes);

@@ -83,15 +83,7 @@ int16_t mdlS_Tape::GetTapeStepFlag(int32_t position) const {
     return info ? info->StepFlag : 0;
 }
 
-// After a failed load TapeCount can be smaller than the list still held from the route
-// before, so both bound the position: a sentence of another route is never spoken.
-const TapeInfo* mdlS_Tape::entry(int32_t position) const {
-    if (position < 1 || position > state_.TapeCount ||
-        position > static_cast<int32_t>(state_.TapeData.size())) {
-        return nullptr;
-    }
-    return &state_.TapeData[static_cast<size_t>(position - 1)];
-}
+const TapeInfo* mdlS_Tape::entry(int32_t position) const { return state_.entry(position); }
 
 // The sound of the flag 1 to 3; nothing when the flag chooses none.
 std::optional<QString> mdlS_Tape::flagSound(const SoundInfo& sound, int32_t position) const {

@@ -1,5 +1,6 @@
 #include "sound/tape_file.h"
 
+#include <algorithm>
 #include <new>
 
 #include <QDir>
@@ -38,17 +39,25 @@ QString findCaseInsensitive(const QString& built) {
 }
 
 QByteArray readWholeFile(const QString& path) {
+    const QFileInfo info(path);
     // A pipe or device could block or never end.
-    if (!QFileInfo(path).isFile()) {
+    if (!info.isFile()) {
         throw RuntimeError(err::PathFileAccess);
+    }
+    if (info.size() > kMaxTapeFileBytes) {
+        throw RuntimeError(err::OutOfMemory);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw RuntimeError(err::PathFileAccess);
     }
-    QByteArray bytes = file.readAll();
+    // The size can change between the look and the read: one byte over tells it.
+    QByteArray bytes = file.read(kMaxTapeFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         throw RuntimeError(err::DeviceIo);
+    }
+    if (bytes.size() > kMaxTapeFileBytes) {
+        throw RuntimeError(err::OutOfMemory);
     }
     return bytes;
 }
@@ -62,7 +71,7 @@ void readRecords(const QByteArray& bytes, TapeState& state) {
             throw RuntimeError(err::SubscriptOutOfRange);
         }
         // Each field is stored as soon as it is read, so a failing number keeps the text.
-        TapeInfo& entry = state.TapeData[state.TapePos - 1];
+        TapeInfo& entry = state.TapeData.emplace_back();
         entry.Text = cp932::decode(in.textField());
         entry.StepFlag = in.int16Field();
         entry.SndFlag = in.int16Field();
@@ -70,6 +79,15 @@ void readRecords(const QByteArray& bytes, TapeState& state) {
 }
 
 }  // namespace
+
+const TapeInfo* TapeState::entry(int32_t position) const {
+    if (position < 1 || position > TapeCount) {
+        return nullptr;
+    }
+    static const TapeInfo kEmpty;
+    const auto index = static_cast<size_t>(position - 1);
+    return index < TapeData.size() ? &TapeData[index] : &kEmpty;
+}
 
 TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeState& state) {
     TapeReadResult result;
@@ -86,14 +104,18 @@ TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeSta
         if (state.TapeCount == 0) {
             throw RuntimeError(err::InputPastEnd);
         }
+        // Lines past the records are empty announcements and take no entry. The list of the
+        // route before is let go of, not only emptied, so its room is not kept either.
+        state.TapeData = std::vector<TapeInfo>();
+        state.TapePos = 0;
         try {
-            state.TapeData.assign(static_cast<size_t>(state.TapeCount), TapeInfo{});
+            // More records than lines fail at the first one over.
+            state.TapeData.reserve(
+                static_cast<size_t>(std::min<qint64>(countRecords(bytes), state.TapeCount)));
+            readRecords(bytes, state);
         } catch (const std::bad_alloc&) {
             throw RuntimeError(err::OutOfMemory);
         }
-        state.TapePos = 0;
-
-        readRecords(bytes, state);
         state.TapePos = 0;
         result.ok = true;
     } catch (const RuntimeError& error) {

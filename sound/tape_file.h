@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QString>
+#include <QtGlobal>
 
 // One announcement: the sentence to speak, whether the fares step along with it (1) and
 // which pre-announcement sound goes before it (1 to 3; anything else none).
@@ -15,12 +16,25 @@ struct TapeInfo {
     friend bool operator==(const TapeInfo&, const TapeInfo&) = default;
 };
 
-// The announcements of the route in use. TapeData[0] is announcement 1.
+// The announcements of the route in use: announcement n is the n-th record of the file, and
+// a line past the last record (a blank line, or one whose fields a short record took) is an
+// empty announcement. TapeData holds the records only, so that a file of line ends costs no
+// memory per line; read announcements through entry().
 struct TapeState {
-    std::vector<TapeInfo> TapeData;
-    int32_t TapeCount = 0;  // lines of the loaded file
-    int32_t TapePos = 0;    // current announcement, 0 when none has been spoken
+    std::vector<TapeInfo> TapeData;  // the records read; TapeData[0] is announcement 1
+    int32_t TapeCount = 0;           // lines of the loaded file
+    int32_t TapePos = 0;             // current announcement, 0 when none has been spoken
+
+    // Announcement position (1 to TapeCount): its record, or an empty entry past the records.
+    // Null outside 1..TapeCount. Every load that sets a count above 0 drops the records of the
+    // route before, and an empty file sets it to 0, so a sentence of another route is never
+    // given.
+    const TapeInfo* entry(int32_t position) const;
 };
+
+// Real announcement files are a few kilobytes. A larger file is refused before it is read, so
+// that neither its bytes nor its lines can take the memory of the program.
+constexpr qint64 kMaxTapeFileBytes = 4 * 1024 * 1024;
 
 struct TapeReadResult {
     QString path;  // the file read, or the name built when no file matched
@@ -34,11 +48,15 @@ struct TapeReadResult {
 // the options dialog shows the suffix as "Tp.csv".
 //
 // The file is code page 932 text, one announcement per line: Text, StepFlag, SndFlag, read by
-// list-input rules. TapeCount becomes the number of lines, TapeData one entry per line (an
-// entry without a record stays empty) and TapePos 0.
+// list-input rules. TapeCount becomes the number of lines, TapeData the records read and
+// TapePos 0.
 //
-// On an error the state keeps what the failed step left: a file that cannot be found or
-// opened leaves the previous route's announcements; an empty file sets TapeCount to 0 and
-// leaves the rest; an error while reading the records leaves those read so far, with TapePos
-// at the record that failed.
+// A file over kMaxTapeFileBytes is refused as out of memory (7, "メモリが不足しています。"),
+// the error the reader already gives when it cannot hold the announcements; only at most one
+// byte over the limit is ever read, so a file that grows while it is read is refused too.
+//
+// On an error the state keeps what the failed step left: a file that cannot be found, opened
+// or held (too large) leaves the previous route's announcements; an empty file sets TapeCount
+// to 0 and leaves the rest; an error while reading the records leaves those read so far, the
+// failing one as far as its fields were read, with TapePos at the record that failed.
 TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeState& state);

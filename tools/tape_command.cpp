@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <QStringList>
 
 #include "platform/runtime_error.h"
@@ -8,6 +10,13 @@
 namespace {
 
 constexpr const char* kUsage = "tape dump FOLDER ROUTE";
+
+QByteArray entryJson(const TapeInfo& entry) {
+    return Json::object({{"Text", entry.Text},
+                         {"StepFlag", int(entry.StepFlag)},
+                         {"SndFlag", int(entry.SndFlag)}})
+        .serialize();
+}
 
 bool unreadable(const TapeReadResult& result) {
     switch (result.errorNumber) {
@@ -32,18 +41,29 @@ int runTape(const QStringList& args) {
     TapeState state;
     const TapeReadResult result = readTapeFile(folder, args[2], state);
 
-    Json::Array entries;
-    for (const TapeInfo& entry : state.TapeData) {
-        entries.push_back(Json::object({{"Text", entry.Text},
-                                        {"StepFlag", int(entry.StepFlag)},
-                                        {"SndFlag", int(entry.SndFlag)}}));
+    // One entry per line, streamed: a file of a few megabytes of line ends has millions of
+    // them, and a tree of them all would take gigabytes.
+    QByteArray line = Json::object({{"path", result.path},
+                                    {"ok", result.ok},
+                                    {"error", result.error},
+                                    {"TapeCount", int(state.TapeCount)},
+                                    {"TapePos", int(state.TapePos)},
+                                    {"entries", Json(Json::Array{})}})
+                          .serialize();
+    line.chop(2);  // the closing "]}"
+    const QByteArray empty = entryJson(TapeInfo{});
+    for (int32_t position = 1; position <= state.TapeCount; ++position) {
+        const TapeInfo* entry = state.entry(position);
+        if (position > 1) line.append(',');
+        line.append(*entry == TapeInfo{} ? empty : entryJson(*entry));
+        if (line.size() >= 64 * 1024) {
+            std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+            line.clear();
+        }
     }
-    printJsonLine(Json::object({{"path", result.path},
-                                {"ok", result.ok},
-                                {"error", result.error},
-                                {"TapeCount", int(state.TapeCount)},
-                                {"TapePos", int(state.TapePos)},
-                                {"entries", Json(std::move(entries))}}));
+    line.append("]}\n");
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
     return unreadable(result) ? exitcode::Unreadable : exitcode::Processed;
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArrayList>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
+#include "sound/tape_file.h"
 #include "tests/tool_run.h"
 
 namespace {
@@ -47,6 +50,51 @@ TEST(TapeDump, AMissingFileIsUnreadable) {
     EXPECT_EQ(out["path"].toString(), QStringLiteral(HAKOBE_SAMPLE_DIR "/tape/404tp.csv"));
     EXPECT_FALSE(out["ok"].toBool());
     EXPECT_EQ(out["error"].toString(), QStringLiteral("ファイルが見つかりません。"));
+    EXPECT_EQ(out["entries"].toArray().size(), 0);
+}
+
+// Lines past the records are printed as empty entries, one per line as the count says.
+TEST(TapeDump, PrintsAnEntryForEveryLine) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("4tp.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("one,1,2\r\n");
+    file.write(QByteArray(100000, '\n'));
+    file.close();
+
+    const ToolRun run = tapeDump({"dump", dir.path(), "4"});
+
+    EXPECT_EQ(run.exitCode, 0);
+    const QJsonObject out = QJsonDocument::fromJson(run.output).object();
+    EXPECT_TRUE(out["ok"].toBool());
+    EXPECT_EQ(out["TapeCount"].toInt(), 100001);
+    const QJsonArray list = out["entries"].toArray();
+    ASSERT_EQ(list.size(), 100001);
+    EXPECT_EQ(list[0].toObject()["Text"].toString(), "one");
+    EXPECT_EQ(list[0].toObject()["SndFlag"].toInt(), 2);
+    for (const qsizetype i : {qsizetype{1}, list.size() - 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list[i].toObject(), (QJsonObject{{"Text", ""}, {"StepFlag", 0}, {"SndFlag", 0}}));
+    }
+}
+
+TEST(TapeDump, AFileOverTheLimitIsRefusedWithoutEntries) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("4tp.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kMaxTapeFileBytes + 1, '\n'));
+    file.close();
+
+    const ToolRun run = tapeDump({"dump", dir.path(), "4"});
+
+    // The file was found and judged, like a file whose records are wrong.
+    EXPECT_EQ(run.exitCode, 0);
+    const QJsonObject out = QJsonDocument::fromJson(run.output).object();
+    EXPECT_FALSE(out["ok"].toBool());
+    EXPECT_EQ(out["error"].toString(), QStringLiteral("メモリが不足しています。"));
+    EXPECT_EQ(out["TapeCount"].toInt(), 0);
     EXPECT_EQ(out["entries"].toArray().size(), 0);
 }
 

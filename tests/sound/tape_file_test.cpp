@@ -44,7 +44,7 @@ struct ContentCase {
     int errorNumber;  // 0: the read succeeds
     int32_t tapeCount;
     int32_t tapePos;
-    std::vector<TapeInfo> data;
+    std::vector<TapeInfo> data;  // the records held; later lines up to TapeCount are empty
 };
 
 void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
@@ -70,79 +70,89 @@ TEST_P(TapeFileContent, FillsTheAnnouncements) {
         EXPECT_EQ(state.TapeData[i].StepFlag, c.data[i].StepFlag) << "entry " << i + 1;
         EXPECT_EQ(state.TapeData[i].SndFlag, c.data[i].SndFlag) << "entry " << i + 1;
     }
+    // Room is made once, for the records and not the lines (an empty file makes none).
+    if (state.TapeCount > 0) {
+        EXPECT_EQ(state.TapeData.capacity(), c.data.size());
+    }
+    // Every line is an announcement: its record, or an empty one past the records.
+    for (int32_t position = 1; position <= state.TapeCount; ++position) {
+        const TapeInfo* entry = state.entry(position);
+        ASSERT_NE(entry, nullptr) << "entry " << position;
+        const auto index = static_cast<size_t>(position - 1);
+        EXPECT_EQ(*entry, index < c.data.size() ? c.data[index] : TapeInfo{})
+            << "entry " << position;
+    }
+    EXPECT_EQ(state.entry(0), nullptr);
+    EXPECT_EQ(state.entry(state.TapeCount + 1), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ListInput, TapeFileContent,
-    ::testing::Values(ContentCase{"one_record_a_line",
-                                  u"次は、市役所前です。,1,2\r\n\"表示\",0,3\r\n"_qs,
-                                  0,
-                                  2,
-                                  0,
-                                  {{u"次は、市役所前です。"_qs, 1, 2}, {u"表示"_qs, 0, 3}}},
-                      ContentCase{"quoted_text_keeps_its_commas",
-                                  u"\"Next, City Hall, please\",0,1\r\n"_qs,
-                                  0,
-                                  1,
-                                  0,
-                                  {{u"Next, City Hall, please"_qs, 0, 1}}},
-                      ContentCase{"blanks_before_fields_are_skipped",
-                                  u"   \"a\",  1,\t 2\r\n  b c  , -1 ,+3\r\n"_qs,
-                                  0,
-                                  2,
-                                  0,
-                                  {{u"a"_qs, 1, 2}, {u"b c"_qs, -1, 3}}},
-                      ContentCase{"a_short_line_takes_fields_from_the_next",
-                                  u"\"a\",1\r\n2\r\n\"b\",0,0\r\n"_qs,
-                                  0,
-                                  3,
-                                  0,
-                                  {{u"a"_qs, 1, 2}, {u"b"_qs, 0, 0}, {}}},
-                      ContentCase{"a_long_line_fills_the_next_entry",
-                                  u"a,1,2,b,3,4\r\n\r\n"_qs,
-                                  0,
-                                  2,
-                                  0,
-                                  {{u"a"_qs, 1, 2}, {u"b"_qs, 3, 4}}},
-                      ContentCase{"empty_number_is_0_and_16_bit_limits_hold",
-                                  u"a,,3\r\nb,-32768,32767\r\n"_qs,
-                                  0,
-                                  2,
-                                  0,
-                                  {{u"a"_qs, 0, 3}, {u"b"_qs, -32768, 32767}}},
-                      ContentCase{"last_line_without_line_end_and_bare_line_ends",
-                                  u"a,1,1\nb,2,2\rc,3,3"_qs,
-                                  0,
-                                  3,
-                                  0,
-                                  {{u"a"_qs, 1, 1}, {u"b"_qs, 2, 2}, {u"c"_qs, 3, 3}}},
-                      // A comma always has a field after it, so these lines are whole
-                      // records and the next line starts the next one.
-                      ContentCase{
-                          "a_comma_at_the_line_end_leaves_an_empty_field",
-                          u"a,1,\r\nb,,  \r\n\"c\",,\r\nd,2,"_qs,
-                          0,
-                          4,
-                          0,
-                          {{u"a"_qs, 1, 0}, {u"b"_qs, 0, 0}, {u"c"_qs, 0, 0}, {u"d"_qs, 2, 0}}},
-                      ContentCase{"an_empty_text_after_a_comma_stays_on_its_line",
-                                  u",1,2\r\nx,\r\n3\r\n"_qs,
-                                  0,
-                                  3,
-                                  0,
-                                  {{QString(), 1, 2}, {u"x"_qs, 0, 3}, {}}},
-                      ContentCase{"a_comma_after_the_last_field_adds_no_record",
-                                  u"a,1,2,\r\nb,3,4,\r\n"_qs,
-                                  0,
-                                  2,
-                                  0,
-                                  {{u"a"_qs, 1, 2}, {u"b"_qs, 3, 4}}},
-                      ContentCase{"blank_lines_count_as_lines",
-                                  u"\r\na,1,0\r\n\r\n"_qs,
-                                  0,
-                                  3,
-                                  0,
-                                  {{u"a"_qs, 1, 0}, {}, {}}}),
+    ::testing::Values(
+        ContentCase{"one_record_a_line",
+                    u"次は、市役所前です。,1,2\r\n\"表示\",0,3\r\n"_qs,
+                    0,
+                    2,
+                    0,
+                    {{u"次は、市役所前です。"_qs, 1, 2}, {u"表示"_qs, 0, 3}}},
+        ContentCase{"quoted_text_keeps_its_commas",
+                    u"\"Next, City Hall, please\",0,1\r\n"_qs,
+                    0,
+                    1,
+                    0,
+                    {{u"Next, City Hall, please"_qs, 0, 1}}},
+        ContentCase{"blanks_before_fields_are_skipped",
+                    u"   \"a\",  1,\t 2\r\n  b c  , -1 ,+3\r\n"_qs,
+                    0,
+                    2,
+                    0,
+                    {{u"a"_qs, 1, 2}, {u"b c"_qs, -1, 3}}},
+        ContentCase{"a_short_line_takes_fields_from_the_next",
+                    u"\"a\",1\r\n2\r\n\"b\",0,0\r\n"_qs,
+                    0,
+                    3,
+                    0,
+                    {{u"a"_qs, 1, 2}, {u"b"_qs, 0, 0}}},
+        ContentCase{"a_long_line_fills_the_next_entry",
+                    u"a,1,2,b,3,4\r\n\r\n"_qs,
+                    0,
+                    2,
+                    0,
+                    {{u"a"_qs, 1, 2}, {u"b"_qs, 3, 4}}},
+        ContentCase{"empty_number_is_0_and_16_bit_limits_hold",
+                    u"a,,3\r\nb,-32768,32767\r\n"_qs,
+                    0,
+                    2,
+                    0,
+                    {{u"a"_qs, 0, 3}, {u"b"_qs, -32768, 32767}}},
+        ContentCase{"last_line_without_line_end_and_bare_line_ends",
+                    u"a,1,1\nb,2,2\rc,3,3"_qs,
+                    0,
+                    3,
+                    0,
+                    {{u"a"_qs, 1, 1}, {u"b"_qs, 2, 2}, {u"c"_qs, 3, 3}}},
+        // A comma always has a field after it, so these lines are whole
+        // records and the next line starts the next one.
+        ContentCase{"a_comma_at_the_line_end_leaves_an_empty_field",
+                    u"a,1,\r\nb,,  \r\n\"c\",,\r\nd,2,"_qs,
+                    0,
+                    4,
+                    0,
+                    {{u"a"_qs, 1, 0}, {u"b"_qs, 0, 0}, {u"c"_qs, 0, 0}, {u"d"_qs, 2, 0}}},
+        ContentCase{"an_empty_text_after_a_comma_stays_on_its_line",
+                    u",1,2\r\nx,\r\n3\r\n"_qs,
+                    0,
+                    3,
+                    0,
+                    {{QString(), 1, 2}, {u"x"_qs, 0, 3}}},
+        ContentCase{"a_comma_after_the_last_field_adds_no_record",
+                    u"a,1,2,\r\nb,3,4,\r\n"_qs,
+                    0,
+                    2,
+                    0,
+                    {{u"a"_qs, 1, 2}, {u"b"_qs, 3, 4}}},
+        ContentCase{
+            "blank_lines_count_as_lines", u"\r\na,1,0\r\n\r\n"_qs, 0, 3, 0, {{u"a"_qs, 1, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     2,
                     {{u"a"_qs, 1, 2}, {u"b"_qs, 1, 0}}},
-        // An empty file stops before the entries are made anew: only the count changes.
+        // An empty file stops before the entries are made anew: only the count changes, and
+        // with it at 0 none of the route before is an announcement any more.
         ContentCase{"empty_file", QString(), err::InputPastEnd, 0, 3, previousRoute().TapeData}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -245,6 +256,96 @@ TEST_F(TapeFile, AFolderUnderTheNameIsNotAFile) {
     const TapeReadResult result = readTapeFile(folder(), "8", state);
     EXPECT_EQ(result.errorNumber, err::PathFileAccess);
     EXPECT_EQ(state.TapeData, previousRoute().TapeData);
+}
+
+// Files are made here at the size they test: kMaxTapeFileBytes of line ends or NULs, or one
+// byte more.
+QByteArray filled(qsizetype size, char byte) { return QByteArray(size, byte); }
+
+TEST_F(TapeFile, AFileOverTheLimitIsRefusedAndThePreviousRouteStays) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const std::vector<Case> cases = {
+        {"line_ends", filled(kMaxTapeFileBytes + 1, '\n')},
+        {"nuls", filled(kMaxTapeFileBytes + 1, '\0')},
+        {"records", QByteArray("a,1,2\r\n").repeated(kMaxTapeFileBytes / 7 + 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("5tp.csv", c.bytes);
+        TapeState state = previousRoute();
+
+        const TapeReadResult result = readTapeFile(folder(), "5", state);
+
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.path, folder() + "5tp.csv");
+        EXPECT_EQ(result.errorNumber, err::OutOfMemory);
+        EXPECT_EQ(result.error, QStringLiteral("メモリが不足しています。"));
+        EXPECT_EQ(state.TapeCount, 5);
+        EXPECT_EQ(state.TapePos, 3);
+        EXPECT_EQ(state.TapeData, previousRoute().TapeData);
+    }
+}
+
+// Lines cost no memory of their own: only records take entries, whatever the count.
+TEST_F(TapeFile, AFileAtTheLimitKeepsOnlyItsRecords) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int32_t tapeCount;
+        std::vector<TapeInfo> data;
+    };
+    // Announcements 1 and 2, then millions of empty ones: records fill from the top.
+    const QByteArray first = "first,1,2\r\n";
+    const QByteArray last = "last,0,3";
+    const qsizetype lineEnds = kMaxTapeFileBytes - first.size() - last.size();
+    const QByteArray recordsAroundLineEnds = first + filled(lineEnds, '\n') + last;
+    const auto limit = static_cast<int32_t>(kMaxTapeFileBytes);
+    const std::vector<Case> cases = {
+        {"line_ends", filled(kMaxTapeFileBytes, '\n'), limit, {}},
+        {"crlf_line_ends", QByteArray("\r\n").repeated(kMaxTapeFileBytes / 2), limit / 2, {}},
+        {"blanks_and_line_ends",
+         QByteArray(" \t\r").repeated(kMaxTapeFileBytes / 3),
+         limit / 3,
+         {}},
+        {"records_around_line_ends",
+         recordsAroundLineEnds,
+         static_cast<int32_t>(1 + lineEnds + 1),
+         {{u"first"_qs, 1, 2}, {u"last"_qs, 0, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.bytes.size(), kMaxTapeFileBytes);
+        write("6tp.csv", c.bytes);
+        TapeState state = previousRoute();
+
+        const TapeReadResult result = readTapeFile(folder(), "6", state);
+
+        EXPECT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(state.TapeCount, c.tapeCount);
+        EXPECT_EQ(state.TapePos, 0);
+        EXPECT_EQ(state.TapeData, c.data);
+        EXPECT_EQ(state.TapeData.capacity(), c.data.size());
+        ASSERT_NE(state.entry(state.TapeCount), nullptr);
+        EXPECT_EQ(*state.entry(state.TapeCount), TapeInfo{});
+    }
+}
+
+// A file of NULs is one line whose text is the whole file and whose numbers never come.
+TEST_F(TapeFile, AFileOfNulsAtTheLimitEndsAsARecordCutShort) {
+    write("7tp.csv", filled(kMaxTapeFileBytes, '\0'));
+    TapeState state = previousRoute();
+
+    const TapeReadResult result = readTapeFile(folder(), "7", state);
+
+    EXPECT_EQ(result.errorNumber, err::InputPastEnd);
+    EXPECT_EQ(state.TapeCount, 1);
+    EXPECT_EQ(state.TapePos, 1);
+    ASSERT_EQ(state.TapeData.size(), 1u);
+    EXPECT_EQ(state.TapeData[0].Text, QString(kMaxTapeFileBytes, QChar(0)));
+    EXPECT_EQ(state.TapeData[0].StepFlag, 0);
 }
 
 }  // namespace

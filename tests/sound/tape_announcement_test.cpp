@@ -1,0 +1,106 @@
+// The announcement module over the reader: a line past the records is an announcement with
+// empty text and no flags, and a failed load never gives a sentence of the route before.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "settings/option_source.h"
+#include "sound/mdl_s_tape.h"
+#include "sound/tape_group_view.h"
+#include "tests/sound/recording_sound_player.h"
+#include "tests/sound/recording_speech_engine.h"
+
+namespace {
+
+class DefaultOptions final : public OptionSource {
+  public:
+    ::DataDirInfo DataDirInfo() const override { return {}; }
+    ::PanelInfo PanelInfo() const override { return {}; }
+    ::DegitOptInfo DegitOptInfo() const override { return {}; }
+    ::ChimeiOptInfo ChimeiOptInfo() const override { return {}; }
+    ::SoundInfo SoundInfo() const override { return {}; }
+    ::SeiriPrevInfo SeiriPrevInfo() const override { return {}; }
+};
+
+class QuietGroup final : public TapeGroupView {
+  public:
+    void setTapeGroupEnabled(bool enabled) override { this->enabled = enabled; }
+    void setTapeGroupCaption(const QString&) override {}
+    void enableTapeButtons() override {}
+
+    bool enabled = false;
+};
+
+class TapeAnnouncement : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        tape_.TapeInit([this] {
+            auto engine = std::make_unique<RecordingSpeechEngine>();
+            voice_ = engine.get();
+            return engine;
+        });
+        ASSERT_NE(voice_, nullptr);
+    }
+
+    void load(const QByteArray& bytes) {
+        QFile file(dir_.filePath("3tp.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        tape_.TapeLoad(dir_.path() + u'/', "3");
+    }
+
+    QTemporaryDir dir_;
+    RecordingSoundPlayer player_;
+    DefaultOptions options_;
+    QuietGroup group_;
+    mdlS_Tape tape_{player_, options_, group_};
+    RecordingSpeechEngine* voice_ = nullptr;
+};
+
+TEST_F(TapeAnnouncement, ALinePastTheRecordsIsSpokenAsEmpty) {
+    load("one,1,2\r\n\r\n\r\n");
+    ASSERT_TRUE(group_.enabled);
+    EXPECT_EQ(tape_.GetTapeCount(), 3);
+
+    tape_.TapeNext();
+    EXPECT_EQ(tape_.GetTapeStepFlag(1), 1);
+    EXPECT_EQ(tape_.GetTapeSndFlag(1), 2);
+    voice_->calls.clear();
+
+    // The sentence before is stopped as for any announcement; the empty one says nothing.
+    tape_.TapeNext();
+    EXPECT_EQ(tape_.GetTapePos(), 2);
+    EXPECT_EQ(voice_->calls, (QStringList{"StopSpeech", "SpeakText:"}));
+    for (int32_t position : {2, 3}) {
+        EXPECT_EQ(tape_.GetTapeStepFlag(position), 0) << position;
+        EXPECT_EQ(tape_.GetTapeSndFlag(position), 0) << position;
+    }
+    EXPECT_EQ(tape_.GetTapeStepFlag(4), 0);
+}
+
+TEST_F(TapeAnnouncement, AnEmptyFileLeavesNoAnnouncementOfTheRouteBefore) {
+    load("one,1,2\r\ntwo,1,3\r\n");
+    load("");
+    EXPECT_FALSE(group_.enabled);
+    EXPECT_EQ(tape_.GetTapeCount(), 0);
+    for (int32_t position : {1, 2}) {
+        EXPECT_EQ(tape_.GetTapeStepFlag(position), 0) << position;
+        EXPECT_EQ(tape_.GetTapeSndFlag(position), 0) << position;
+    }
+}
+
+TEST_F(TapeAnnouncement, AFileOverTheLimitKeepsTheRouteBefore) {
+    load("one,1,2\r\ntwo,1,3\r\n");
+    load(QByteArray(kMaxTapeFileBytes + 1, '\n'));
+    EXPECT_FALSE(group_.enabled);
+    EXPECT_EQ(tape_.GetTapeCount(), 2);
+    EXPECT_EQ(tape_.GetTapeSndFlag(2), 3);
+}
+
+}  // namespace
