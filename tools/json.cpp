@@ -4,34 +4,43 @@
 
 namespace {
 
+// Runs of characters that need no escape go to UTF-8 in one piece, which also keeps a
+// character outside the basic plane (a surrogate pair) whole.
 void writeString(QByteArray& out, const QString& text) {
     out.append('"');
-    for (QChar ch : text) {
-        char16_t c = ch.unicode();
+    qsizetype plainFrom = 0;
+    auto flushPlain = [&](qsizetype end) {
+        if (end > plainFrom)
+            out.append(QStringView(text).sliced(plainFrom, end - plainFrom).toUtf8());
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        QByteArray escape;
         switch (c) {
             case '"':
-                out.append("\\\"");
+                escape = "\\\"";
                 break;
             case '\\':
-                out.append("\\\\");
+                escape = "\\\\";
                 break;
             case '\n':
-                out.append("\\n");
+                escape = "\\n";
                 break;
             case '\r':
-                out.append("\\r");
+                escape = "\\r";
                 break;
             case '\t':
-                out.append("\\t");
+                escape = "\\t";
                 break;
             default:
-                if (c < 0x20) {
-                    out.append(QStringLiteral("\\u%1").arg(int(c), 4, 16, QChar('0')).toLatin1());
-                } else {
-                    out.append(QString(ch).toUtf8());
-                }
+                if (c >= 0x20) continue;
+                escape = QStringLiteral("\\u%1").arg(int(c), 4, 16, QChar('0')).toLatin1();
         }
+        flushPlain(i);
+        out.append(escape);
+        plainFrom = i + 1;
     }
+    flushPlain(text.size());
     out.append('"');
 }
 

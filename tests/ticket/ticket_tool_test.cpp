@@ -88,6 +88,17 @@ TEST_F(TicketTool, DescribesAPluginInTheDocumentedOrder) {
     EXPECT_TRUE(described["comment"].toString().contains(u'\n'));
 }
 
+// Escapes and characters outside the basic plane come out as JSON that reads back the same.
+TEST_F(TicketTool, WritesEveryCharacterOfTheCommentWhole) {
+    const QString path =
+        write("odd.4SP", withInfo("[comment]\nline = \"バス🚌\\ \"quoted\"\tend\"\n"));
+    const ToolRun run = ticket({path});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonObject described = onlyLine(run);
+    ASSERT_TRUE(described["valid"].toBool()) << described["error"].toString().toStdString();
+    EXPECT_EQ(described["comment"].toString(), QStringLiteral("バス🚌\\ \"quoted\"\tend"));
+}
+
 TEST_F(TicketTool, ListsSixPropertiesOfAPluginWithoutBarcodes) {
     const ToolRun run = ticket({sample("shiei_sjis.4SP")});
     ASSERT_EQ(run.exitCode, 0);
