@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -75,11 +79,14 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
+// The new file is "<target>.tmp-<process id>-<attempt>".
+QByteArray temporaryPrefix(const QByteArray& target) { return target + ".tmp-"; }
+
 // Opens a new file in the target's folder under a name no other file has.
 int createTemporaryBeside(const QByteArray& target, QByteArray& temporaryName) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryName =
-            target + ".tmp-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(attempt);
+        temporaryName = temporaryPrefix(target) + QByteArray::number(::getpid()) + "-" +
+                        QByteArray::number(attempt);
         int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -87,6 +94,76 @@ int createTemporaryBeside(const QByteArray& target, QByteArray& temporaryName) {
     }
     errno = EEXIST;
     return -1;
+}
+
+// A save older than this is not going on any more: one takes milliseconds.
+constexpr time_t StaleTemporaryAge = 5 * 60;
+
+// The process id in a name after our temporary prefix ("<pid>-<attempt>"), or 0 for a name
+// that is not ours.
+pid_t temporaryOwner(const char* rest) {
+    pid_t pid = 0;
+    const char* c = rest;
+    for (; *c >= '0' && *c <= '9'; ++c) {
+        if (pid > 99999999) {
+            return 0;
+        }
+        pid = pid * 10 + (*c - '0');
+    }
+    if (c == rest || *c != '-' || c[1] == '\0') {
+        return 0;
+    }
+    for (++c; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') {
+            return 0;
+        }
+    }
+    return pid;
+}
+
+// Removes what saves of this file that were stopped half-way (the program killed, the power
+// gone) left beside it: only regular files under our own temporary name for this file whose
+// process is gone or which are too old to belong to a save still going on. Best effort; a
+// file that cannot be removed is no reason not to save.
+void removeStaleTemporaries(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folderName =
+        slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
+    const QByteArray prefix = temporaryPrefix(slash < 0 ? target : target.mid(slash + 1));
+    DIR* folder = ::opendir(folderName.constData());
+    if (folder == nullptr) {
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) != 0) {
+            continue;
+        }
+        const pid_t owner = temporaryOwner(entry->d_name + prefix.size());
+        if (owner <= 0) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        const bool ownerGone = owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH;
+        if (ownerGone || now - info.st_mtime > StaleTemporaryAge) {
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+        }
+    }
+    ::closedir(folder);
+}
+
+// Whether the user has marked the file read-only. Replacing it would go round that mark,
+// since only the folder's permission decides a rename. Root passes every access check, yet a
+// file with no write bit is still meant to stay as it is, so its bits decide there.
+bool markedReadOnly(const QByteArray& target, const struct stat& info) {
+    if (::geteuid() == 0) {
+        return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    }
+    return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
 // The standard description names the file too, since the box has no other place for it.
@@ -151,6 +228,13 @@ void replaceFileAtomically(const QString& path, QByteArrayView bytes) {
     }
     QByteArray target = QFile::encodeName(targetPath);
 
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacing && markedReadOnly(target, old)) {
+        throw fileError(EACCES, path);
+    }
+    removeStaleTemporaries(target);
+
     QByteArray temporary;
     Descriptor fd(createTemporaryBeside(target, temporary));
     if (fd.get() < 0) {
@@ -160,9 +244,14 @@ void replaceFileAtomically(const QString& path, QByteArrayView bytes) {
         ::unlink(temporary.constData());
         return fileError(error, path);
     };
-    struct stat old {};
-    // Best effort: a file that cannot take the old bits still holds the settings.
-    if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+    // Best effort: the new file takes the old one's owner, group and bits where the system
+    // lets us (only root may give a file away; a user may pick among their own groups), and a
+    // file that cannot take them still holds the settings. The owner goes first because a
+    // change of owner clears set-id bits.
+    if (replacing) {
+        if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+            (void)::fchown(fd.get(), uid_t(-1), old.st_gid);
+        }
         ::fchmod(fd.get(), old.st_mode & 07777);
     }
     if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {

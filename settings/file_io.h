@@ -19,6 +19,8 @@ QByteArray readFileBytes(const QString& path, qsizetype maxBytes);
 
 // Replaces the file's content with `bytes` so that a failure at any point leaves the old file
 // as it was: the bytes go to a new file beside it, which is flushed to the disk and then
-// renamed over the old one. The old file's permissions are kept; a symbolic link keeps
-// pointing where it did and its target is replaced.
+// renamed over the old one. The old file's permissions, and its owner and group where the
+// system allows, are kept; a symbolic link keeps pointing where it did and its target is
+// replaced. A file without write permission is not replaced (err::PermissionDenied). New
+// files that earlier saves of this file left behind when stopped half-way are removed.
 void replaceFileAtomically(const QString& path, QByteArrayView bytes);

@@ -2,6 +2,8 @@
 
 #include <concepts>
 #include <limits>
+#include <map>
+#include <optional>
 #include <type_traits>
 
 #include <QtEndian>
@@ -27,7 +29,8 @@ void visitLeadingBlocks(Settings& settings, Leaf& leaf) {
 
 class FieldReader {
   public:
-    explicit FieldReader(QByteArrayView bytes) : bytes_(bytes) {}
+    FieldReader(QByteArrayView bytes, std::map<QString, StoredTextBytes>& textBytes)
+        : bytes_(bytes), textBytes_(textBytes) {}
 
     bool ended() const { return ended_; }
 
@@ -41,7 +44,7 @@ class FieldReader {
         pos_ += sizeof(T);
     }
 
-    void operator()(const char*, QString& field) {
+    void operator()(const char* name, QString& field) {
         int16_t count = 0;
         (*this)("", count);
         if (ended_) {
@@ -51,18 +54,29 @@ class FieldReader {
             ended_ = true;
             return;
         }
-        field = cp932::decode(bytes_.sliced(pos_, count));
+        const QByteArrayView stored = bytes_.sliced(pos_, count);
+        field = cp932::decode(stored);
         pos_ += count;
+        const QString key = QString::fromLatin1(name);
+        if (std::optional<QByteArray> again = cp932::encode(field); again && *again == stored) {
+            textBytes_.erase(key);  // a file read before may have left other bytes here
+        } else {
+            textBytes_[key] = {field, stored.toByteArray()};
+        }
     }
 
   private:
     QByteArrayView bytes_;
+    std::map<QString, StoredTextBytes>& textBytes_;
     qsizetype pos_ = 0;
     bool ended_ = false;
 };
 
 class FieldWriter {
   public:
+    explicit FieldWriter(const std::map<QString, StoredTextBytes>& textBytes)
+        : textBytes_(textBytes) {}
+
     QByteArray& bytes() { return bytes_; }
 
     template <std::integral T>
@@ -73,6 +87,13 @@ class FieldWriter {
     }
 
     void operator()(const char* name, const QString& field) {
+        // The count was read as an Int16, so kept bytes always fit one.
+        auto kept = textBytes_.find(QString::fromLatin1(name));
+        if (kept != textBytes_.end() && kept->second.text == field) {
+            (*this)("", static_cast<int16_t>(kept->second.bytes.size()));
+            bytes_.append(kept->second.bytes);
+            return;
+        }
         std::optional<QByteArray> encoded = cp932::encode(field);
         if (!encoded) {
             throw UnencodableTextError(QString::fromLatin1(name),
@@ -90,6 +111,7 @@ class FieldWriter {
     }
 
   private:
+    const std::map<QString, StoredTextBytes>& textBytes_;
     QByteArray bytes_;
 };
 
@@ -103,7 +125,7 @@ UnencodableTextError::UnencodableTextError(QString field, char32_t character)
       character_(character) {}
 
 SettingsReadStatus readSettings(QByteArrayView bytes, StoredSettings& settings) {
-    FieldReader reader(bytes);
+    FieldReader reader(bytes, settings.TextBytes);
     visitLeadingBlocks(settings, reader);
     reader("CellCount", settings.CellCount);
     for (DegitCellInfo& cell : settings.DegitCells) {
@@ -113,7 +135,7 @@ SettingsReadStatus readSettings(QByteArrayView bytes, StoredSettings& settings) 
 }
 
 QByteArray encodeSettings(const StoredSettings& settings) {
-    FieldWriter writer;
+    FieldWriter writer(settings.TextBytes);
     visitLeadingBlocks(settings, writer);
     writer("CellCount", int16_t{DegitCellCount});
     for (const DegitCellInfo& cell : settings.DegitCells) {

@@ -25,7 +25,8 @@ enum class SettingsReadStatus {
 
 // Reads the file's bytes into `settings`. Fields the bytes do not reach keep the values
 // `settings` held, so the caller passes the defaults in. A text whose count is negative or
-// runs past the end counts as the end of the file. Nothing is read past the end.
+// runs past the end counts as the end of the file. Nothing is read past the end. A text whose
+// bytes its decoded text does not give back keeps them in `settings.TextBytes`.
 SettingsReadStatus readSettings(QByteArrayView bytes, StoredSettings& settings);
 
 // A text that code page 932 cannot hold; saving it would lose the character.
@@ -41,7 +42,8 @@ class UnencodableTextError : public RuntimeError {
     char32_t character_;
 };
 
-// The bytes of the file. The cell count is always written as 40. Throws UnencodableTextError
+// The bytes of the file. The cell count is always written as 40. A text still equal to the one
+// its kept bytes decoded to is written as those bytes. Throws UnencodableTextError
 // for a text with a character code page 932 lacks, and RuntimeError (overflow) for a text
 // longer than an Int16 byte count can hold.
 QByteArray encodeSettings(const StoredSettings& settings);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -291,6 +293,17 @@ constexpr int DegitCellCount = 40;
 // Entry i - 1 is the cell Degit(i).
 using DegitCells = std::array<DegitCellInfo, DegitCellCount>;
 
+// A text as the file held it when its bytes do not come back from the text they decode to:
+// a byte code page 932 lacks reads as U+FFFD, and one of its characters with two codes comes
+// back under the other. Saving such a text unchanged writes these bytes again, so that one bad
+// byte neither blocks every later save nor alters a path the user never touched.
+struct StoredTextBytes {
+    QString text;  // what `bytes` decoded to
+    QByteArray bytes;
+
+    bool operator==(const StoredTextBytes&) const = default;
+};
+
 // Everything the settings file holds.
 struct StoredSettings {
     ::OptionInfo OptionInfo;
@@ -301,6 +314,10 @@ struct StoredSettings {
     // is always written.
     int16_t CellCount = DegitCellCount;
     ::DegitCells DegitCells{};
+    // By text field name, only for the texts read that way; the records above stay the only
+    // values, so that whoever fills them again (the options dialog at the save) needs to know
+    // nothing of this.
+    std::map<QString, StoredTextBytes> TextBytes;
 
     bool operator==(const StoredSettings&) const = default;
 };

@@ -120,6 +120,15 @@ void exitAndSave(HakobeFixture& f, const QString& path) {
     f.panel().close();
 }
 
+// The file of everyFieldChanged() with FareDataDir, its first text, holding `stored`.
+QByteArray withStoredFareDataDir(const QByteArray& stored) {
+    StoredSettings s = everyFieldChanged();
+    s.OptionInfo.DataDirInfo.FareDataDir.clear();
+    QByteArray bytes = encodeSettings(s);
+    const char count[2] = {char(stored.size()), 0};
+    return bytes.replace(0, 2, QByteArray(count, 2) + stored);
+}
+
 }  // namespace
 
 class SettingsSaveTest : public QObject {
@@ -231,6 +240,53 @@ class SettingsSaveTest : public QObject {
         QCOMPARE(f.quitCalls, 1);
         QCOMPARE(contentOf(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"hakobe.in4"});
+    }
+
+    // A folder whose stored name holds a byte code page 932 lacks shows with U+FFFD, yet the
+    // exit still saves, writing it back as it was unless it was changed in the dialog.
+    void aTextWithAByteCodePage932LacksIsSavedBackAsItWas_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("nothing changed") << 0;
+        QTest::newRow("another folder changed") << 1;
+        QTest::newRow("this folder changed") << 2;
+    }
+    void aTextWithAByteCodePage932LacksIsSavedBackAsItWas() {
+        QFETCH(int, change);
+        const QByteArray stored("/bus\x81/fare", 10);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.in4"));
+        const QString out = dir.filePath(QStringLiteral("out.in4"));
+        const QByteArray original = withStoredFareDataDir(stored);
+        {
+            QFile file(in);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        HakobeFixture f(true, in);
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.options().DataDirInfo.FareDataDir, QStringLiteral("/bus\uFFFD/fare"));
+        if (change == 1) {
+            f.editOptions([](OptionInfo& o) { o.DataDirInfo.TapeDataDir = QStringLiteral("/t"); });
+        } else if (change == 2) {
+            f.editOptions([](OptionInfo& o) { o.DataDirInfo.FareDataDir = QStringLiteral("/f"); });
+        }
+        exitAndSave(f, out);
+
+        QCOMPARE(f.messages.shown.size(), 1);  // the question only: no save box
+        StoredSettings expected = everyFieldChanged();
+        if (change == 1) {
+            expected.OptionInfo.DataDirInfo.TapeDataDir = QStringLiteral("/t");
+        }
+        QByteArray expectedBytes;
+        if (change == 2) {
+            expected.OptionInfo.DataDirInfo.FareDataDir = QStringLiteral("/f");
+            expectedBytes = encodeSettings(expected);
+        } else {
+            expected.OptionInfo.DataDirInfo.FareDataDir.clear();
+            expectedBytes =
+                encodeSettings(expected).replace(0, 2, QByteArray("\x0A\x00", 2) + stored);
+        }
+        QCOMPARE(contentOf(out), expectedBytes);
     }
 
     // A list index past the end of its list stops the loading with the settings box; what

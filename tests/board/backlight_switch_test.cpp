@@ -1,7 +1,11 @@
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include "board/panel_picture_file.h"
 #include "board/widgets/backlight_switch.h"
@@ -68,6 +72,67 @@ QByteArray bytesOf(const unsigned char (&data)[N]) {
     return QByteArray(reinterpret_cast<const char*>(data), N);
 }
 
+// One frame of a GIF: where it stands and its size.
+struct GifFrame {
+    quint16 left, top, width, height;
+};
+
+// A GIF with the given logical screen and frames, each frame carrying the one-pixel picture's
+// data (a larger frame just ends early).
+QByteArray gifBytes(quint16 screenWidth, quint16 screenHeight,
+                    std::initializer_list<GifFrame> frames) {
+    auto word = [](QByteArray& bytes, quint16 value) {
+        bytes.append(char(value & 0xFF)).append(char(value >> 8));
+    };
+    QByteArray bytes("GIF89a");
+    word(bytes, screenWidth);
+    word(bytes, screenHeight);
+    bytes.append("\x80\x00\x00", 3);              // colour table of 2, background, aspect
+    bytes.append("\x00\x00\x00\xFF\xFF\xFF", 6);  // black and white
+    for (const GifFrame& f : frames) {
+        bytes.append("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8);  // graphic control: 0.1 s
+        bytes.append('\x2C');
+        word(bytes, f.left);
+        word(bytes, f.top);
+        word(bytes, f.width);
+        word(bytes, f.height);
+        bytes.append('\x00');                     // no local colour table
+        bytes.append("\x02\x02\x44\x01\x00", 5);  // LZW code size 2, one sub-block
+    }
+    return bytes.append('\x3B');
+}
+
+// A real one-bit bitmap, small as a file whatever its size as a picture.
+QByteArray monoBitmap(int width, int height) {
+    QImage picture(width, height, QImage::Format_Mono);
+    picture.fill(1);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return buffer.data();
+}
+
+// A JPEG's frame header (baseline 0xC0 or progressive 0xC2) made to claim another size; the
+// data after it stays that of the real, smaller picture.
+QByteArray claimingSize(QByteArray jpeg, char frameMarker, quint16 width, quint16 height) {
+    const qsizetype at = jpeg.indexOf(QByteArray("\xFF", 1) + frameMarker);
+    if (at < 0) {
+        return {};
+    }
+    qToBigEndian(height, jpeg.data() + at + 5);
+    qToBigEndian(width, jpeg.data() + at + 7);
+    return jpeg;
+}
+
+QByteArray jpegBytes(const QImage& picture, bool progressive) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(picture);
+    return buffer.data();
+}
+
 uint32_t labelColor(const Form1& board, int k) {
     const QColor c = board.lblSeiriNum[k]->palette().color(QPalette::WindowText);
     return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
@@ -100,6 +165,9 @@ class BacklightSwitchTest : public QObject {
     void fileThatIsNotAPictureShows481();
     void userPicturesShowAtOwnSizeFromTheTopLeft();
     void loaderReadsTheThreeFormatsAndRefusesTheRest();
+    void loaderRefusesPicturesPastTheLimitsBeforeDecoding_data();
+    void loaderRefusesPicturesPastTheLimitsBeforeDecoding();
+    void progressiveJpegAtThePixelLimitLoads();
     void otherIndexColoursBlack();
 
   private:
@@ -230,6 +298,71 @@ void BacklightSwitchTest::loaderReadsTheThreeFormatsAndRefusesTheRest() {
     QByteArray truncated = bytesOf(kOnePixelGif);
     truncated.truncate(20);
     QCOMPARE(errorOf(writeBytes(dir_, "cut.gif", truncated)), err::InvalidPicture);
+}
+
+void BacklightSwitchTest::loaderRefusesPicturesPastTheLimitsBeforeDecoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("loaded");  // invalid: refused with 481
+    const QSize refused;
+    const QImage small = patternPicture(16, 16);
+    static_assert(kMaxPanelPictureSide == 4096 && kMaxPanelPicturePixels == 2048 * 2048);
+
+    QTest::newRow("gif screen at the side limit")
+        << gifBytes(4096, 1, {{0, 0, 1, 1}}) << QSize(4096, 1);
+    QTest::newRow("gif screen wider than its frame")
+        << gifBytes(16641, 1, {{0, 0, 1, 1}}) << refused;
+    QTest::newRow("gif screen over the pixel limit")
+        << gifBytes(2048, 2049, {{0, 0, 1, 1}}) << refused;
+    QTest::newRow("gif second frame too wide")
+        << gifBytes(1, 1, {{0, 0, 1, 1}, {0, 0, 4097, 1}}) << refused;
+    QTest::newRow("gif second frame over the pixel limit")
+        << gifBytes(1, 1, {{0, 0, 1, 1}, {0, 0, 2049, 2048}}) << refused;
+    QTest::newRow("gif frame placed past the side limit")
+        << gifBytes(1, 1, {{0, 0, 1, 1}, {4096, 0, 1, 1}}) << refused;
+    QTest::newRow("gif frames within the limits")
+        << gifBytes(2, 2, {{0, 0, 1, 1}, {1, 1, 1, 1}, {0, 0, 2048, 2048}}) << QSize(2, 2);
+
+    QTest::newRow("bitmap at the side limit") << monoBitmap(4096, 1) << QSize(4096, 1);
+    QTest::newRow("bitmap over the side limit") << monoBitmap(4097, 1) << refused;
+    QTest::newRow("bitmap at the pixel limit") << monoBitmap(2048, 2048) << QSize(2048, 2048);
+    QTest::newRow("bitmap over the pixel limit") << monoBitmap(2048, 2049) << refused;
+
+    const QByteArray progressive = jpegBytes(small, true);
+    QTest::newRow("progressive jpeg 8192 square")
+        << claimingSize(progressive, '\xC2', 8192, 8192) << refused;
+    QTest::newRow("progressive jpeg over the pixel limit")
+        << claimingSize(progressive, '\xC2', 2049, 2048) << refused;
+    QTest::newRow("baseline jpeg over the side limit")
+        << claimingSize(jpegBytes(small, false), '\xC0', 1, 4097) << refused;
+    QTest::newRow("small progressive jpeg") << progressive << QSize(16, 16);
+}
+
+// Each refusal comes from the header alone: were any of these decoded, the files would be
+// read as the huge pictures they claim to be.
+void BacklightSwitchTest::loaderRefusesPicturesPastTheLimitsBeforeDecoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, loaded);
+    QVERIFY(!bytes.isEmpty());
+    const int limitBefore = QImageReader::allocationLimit();
+    const QString path = writeBytes(dir_, QStringLiteral("picture"), bytes);
+    if (loaded.isValid()) {
+        QCOMPARE(loadPanelPicture(path).size(), loaded);
+    } else {
+        QCOMPARE(errorOf(path), err::InvalidPicture);
+    }
+    // The decoder's limit is the process's; the loader puts it back.
+    QCOMPARE(QImageReader::allocationLimit(), limitBefore);
+}
+
+void BacklightSwitchTest::progressiveJpegAtThePixelLimitLoads() {
+    QImage picture(2048, 2048, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    const QByteArray bytes = jpegBytes(picture, true);
+    QVERIFY(bytes.contains(QByteArray("\xFF\xC2", 2)));
+    const QImage read = loadPanelPicture(writeBytes(dir_, QStringLiteral("square.jpg"), bytes));
+    QCOMPARE(read.size(), QSize(2048, 2048));
+    const QColor corner = read.pixelColor(2047, 2047);
+    QVERIFY2(qAbs(corner.green() - 200) < 8, qPrintable(corner.name()));
 }
 
 void BacklightSwitchTest::otherIndexColoursBlack() {

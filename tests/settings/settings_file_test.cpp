@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -157,6 +160,106 @@ TEST_F(SettingsFileTest, SavingKeepsTheFilesPermissions) {
     struct stat info {};
     ASSERT_EQ(stat(name.constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// Only root may give a file away, so only root can see the owner kept.
+TEST_F(SettingsFileTest, SavingKeepsTheFilesOwnerAndGroup) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can hand the old file to another user";
+    }
+    writeContent(path(), "old");
+    QByteArray name = QFile::encodeName(path());
+    ASSERT_EQ(chown(name.constData(), 65534, 65533), 0);
+    ASSERT_EQ(chmod(name.constData(), 0604), 0);
+    saveSettingsFile(path(), richSettings());
+    struct stat info {};
+    ASSERT_EQ(stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65533u);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(contentOf(path()), richFileBytes());
+}
+
+// No write bit for anyone: the user's mark that the file is to stay as it is. Checked by the
+// bits, so that it holds for root too.
+TEST_F(SettingsFileTest, AReadOnlyFileIsPermissionDeniedAndStaysAsItWas) {
+    writeContent(path("real.in4"), richFileBytes());
+    ASSERT_TRUE(QFile::link(path("real.in4"), path("link.in4")));
+    ASSERT_EQ(chmod(QFile::encodeName(path("real.in4")).constData(), 0444), 0);
+    for (const QString& name : {QStringLiteral("real.in4"), QStringLiteral("link.in4")}) {
+        try {
+            saveSettingsFile(path(name), defaults());
+            ADD_FAILURE() << "saved over a read-only file through " << name.toStdString();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::PermissionDenied);
+            EXPECT_TRUE(e.description().contains(name)) << e.description().toStdString();
+        }
+        EXPECT_EQ(contentOf(path("real.in4")), richFileBytes());
+        EXPECT_TRUE(QFileInfo(path("link.in4")).isSymLink());
+        EXPECT_EQ(entries(), (QStringList{"link.in4", "real.in4"}));
+    }
+    // Write permission given back, it saves again.
+    ASSERT_EQ(chmod(QFile::encodeName(path("real.in4")).constData(), 0644), 0);
+    saveSettingsFile(path("real.in4"), defaults());
+    EXPECT_EQ(contentOf(path("real.in4")), encodeSettings(defaults()));
+}
+
+// The id of a process that has ended.
+pid_t endedProcess() {
+    pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+void makeOld(const QString& path) {
+    struct timespec times[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+TEST_F(SettingsFileTest, SavingRemovesWhatStoppedSavesOfThisFileLeft) {
+    writeContent(path(), "old");
+    const QString ended = QString::number(endedProcess());
+    const QString running = QString::number(getpid());
+    // Ours, and stale: the saving process is gone, or the save would be long over.
+    writeContent(path("hakobe.in4.tmp-" + ended + "-0"), "half");
+    writeContent(path("hakobe.in4.tmp-" + running + "-7"), "half");
+    makeOld(path("hakobe.in4.tmp-" + running + "-7"));
+    // Kept: a save that may still be going on (recent, and its process runs)...
+    writeContent(path("hakobe.in4.tmp-" + running + "-0"), "keep");
+    // ...and, however old, names that are not ours for this file and anything that is not a
+    // regular file.
+    const QStringList foreign = {
+        "hakobe.in4.tmp-" + ended,          // no attempt number
+        "hakobe.in4.tmp-" + ended + "-0x",  // something after it
+        "hakobe.in4.tmp-notes",
+        "other.in4.tmp-" + ended + "-0",  // another file's
+        "xhakobe.in4.tmp-" + ended + "-0",
+    };
+    for (const QString& name : foreign) {
+        writeContent(path(name), "keep");
+        makeOld(path(name));
+    }
+    const QStringList kept = foreign + QStringList{"hakobe.in4.tmp-" + running + "-0"};
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("hakobe.in4.tmp-" + ended + "-1"));
+    ASSERT_TRUE(
+        QFile::link(path("other.in4.tmp-" + ended + "-0"), path("hakobe.in4.tmp-" + ended + "-2")));
+
+    saveSettingsFile(path(), richSettings());
+
+    QStringList expected = kept;
+    expected << "hakobe.in4"
+             << "hakobe.in4.tmp-" + ended + "-1"
+             << "hakobe.in4.tmp-" + ended + "-2";
+    expected.sort();
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(contentOf(path()), richFileBytes());
+    for (const QString& name : kept) {
+        EXPECT_EQ(contentOf(path(name)), QByteArray("keep")) << name.toStdString();
+    }
 }
 
 TEST_F(SettingsFileTest, SavingThroughALinkReplacesItsTarget) {

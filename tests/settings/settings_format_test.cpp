@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,101 @@ TEST(SettingsFormat, TextLongerThanAnInt16CountIsAnOverflow) {
         EXPECT_EQ(e.number(), err::Overflow);
         EXPECT_TRUE(e.description().contains(QStringLiteral("TapeDataDir")));
     }
+}
+
+// A file whose texts are empty but for the one at the start (FareDataDir) or the end
+// (FixedDate), which holds `text` as it stands.
+QByteArray fileWithRawText(bool last, QByteArrayView text) {
+    QByteArray bytes = encodeSettings(StoredSettings{});
+    char count[2];
+    qToLittleEndian<int16_t>(int16_t(text.size()), count);
+    // FixedDate's count sits just before the 22 + 8 + 68 + 2 + 240 bytes of blocks 7-11.
+    const qsizetype at = last ? EmptySettingsFileSize - 340 - 2 : 0;
+    bytes.replace(at, 2, QByteArray(count, 2) + text.toByteArray());
+    return bytes;
+}
+
+// Stored bytes that their decoded text does not give back.
+struct RawTextCase {
+    const char* name;
+    QByteArray bytes;
+    QString decoded;
+};
+
+void PrintTo(const RawTextCase& c, std::ostream* os) { *os << c.name; }
+
+class TextWithoutRoundTrip : public testing::TestWithParam<std::tuple<RawTextCase, bool>> {};
+
+TEST_P(TextWithoutRoundTrip, IsWrittenBackByteForByteWhileUnchanged) {
+    const auto& [c, last] = GetParam();
+    const QByteArray original = fileWithRawText(last, c.bytes);
+    StoredSettings read = defaultsOn20240102();
+    ASSERT_EQ(readSettings(original, read), SettingsReadStatus::Complete);
+    const QString& text =
+        last ? read.OptionInfo.SeiriPrevInfo.FixedDate : read.OptionInfo.DataDirInfo.FareDataDir;
+    EXPECT_EQ(text, c.decoded);
+    EXPECT_EQ(encodeSettings(read), original);
+
+    // A copy of the records (as the save fills them again from the dialog) keeps the bytes.
+    StoredSettings refilled = read;
+    refilled.OptionInfo = OptionInfo{};
+    refilled.OptionInfo.SeiriPrevInfo.FixedDate = read.OptionInfo.SeiriPrevInfo.FixedDate;
+    refilled.OptionInfo.DataDirInfo.FareDataDir = read.OptionInfo.DataDirInfo.FareDataDir;
+    EXPECT_EQ(encodeSettings(refilled), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, TextWithoutRoundTrip,
+    testing::Combine(
+        testing::Values(
+            // 0x81 leads but '/' cannot trail: U+FFFD, then the '/' on its own.
+            RawTextCase{"LeadByteBeforeASingleByte", raw("/fare\x81/x", 8),
+                        QStringLiteral("/fare\uFFFD/x")},
+            RawTextCase{"LeadByteAtTheEnd", raw("/fare\x9F", 6), QStringLiteral("/fare\uFFFD")},
+            // Row 0x85 has no characters.
+            RawTextCase{"UnassignedPair", raw("a\x85\x40z", 4), QStringLiteral("a\uFFFDz")},
+            // Two codes of one character: the encoder chooses 0x81E0 and 0xFA40.
+            RawTextCase{"SecondCodeOfACharacter", raw("\x87\x90\xEE\xEF", 4),
+                        QStringLiteral("\u2252\u2170")}),
+        testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_InFixedDate" : "_InFareDataDir");
+    });
+
+TEST(SettingsFormat, TextChangedAfterReadingIsEncodedAnew) {
+    const QByteArray original = fileWithRawText(false, raw("/fare\x81/x", 8));
+    StoredSettings read = defaultsOn20240102();
+    ASSERT_EQ(readSettings(original, read), SettingsReadStatus::Complete);
+
+    // Another text changed: the kept bytes stay.
+    StoredSettings other = read;
+    other.OptionInfo.DataDirInfo.TapeDataDir = QStringLiteral("放送");
+    QByteArray bytes = encodeSettings(other);
+    EXPECT_EQ(bytes.left(16), QByteArray("\x08\x00/fare\x81/x\x04\x00\x95\xFA\x91\x97", 16));
+
+    // This text changed to one code page 932 holds.
+    StoredSettings mended = read;
+    mended.OptionInfo.DataDirInfo.FareDataDir = QStringLiteral("/fare/x");
+    bytes = encodeSettings(mended);
+    EXPECT_EQ(bytes.left(9), QByteArray("\x07\x00/fare/x", 9));
+
+    // Changed but still holding the replacement character: refused as any such text is.
+    StoredSettings edited = read;
+    edited.OptionInfo.DataDirInfo.FareDataDir += QLatin1Char('y');
+    EXPECT_THROW(encodeSettings(edited), UnencodableTextError);
+}
+
+TEST(SettingsFormat, ReadingACleanTextForgetsBytesKeptBefore) {
+    StoredSettings read = defaultsOn20240102();
+    ASSERT_EQ(readSettings(fileWithRawText(false, raw("a\x85\x40z", 4)), read),
+              SettingsReadStatus::Complete);
+    EXPECT_EQ(read.TextBytes.size(), 1u);
+    ASSERT_EQ(readSettings(fileWithRawText(false, "a?z"), read), SettingsReadStatus::Complete);
+    EXPECT_TRUE(read.TextBytes.empty());
+    // A text read cleanly, then set by the user to what the bad bytes once gave, is refused.
+    read.OptionInfo.DataDirInfo.FareDataDir = QStringLiteral("a\uFFFDz");
+    EXPECT_THROW(encodeSettings(read), UnencodableTextError);
 }
 
 TEST(SettingsRecords, DefaultsAreTheStartUpStateWithTodaysDate) {
