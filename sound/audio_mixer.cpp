@@ -17,6 +17,10 @@ std::weak_ptr<AudioMixer>& sharedMixer() {
     return mixer;
 }
 
+// Only the UI thread opens the device, so plain variables do.
+bool failedOpen = false;
+int openAttemptCount = 0;
+
 }  // namespace
 
 QString findGeneralMidiSoundFont() {
@@ -49,6 +53,12 @@ std::shared_ptr<AudioMixer> AudioMixer::acquire() {
     if (auto mixer = sharedMixer().lock()) {
         return mixer;
     }
+    if (failedOpen) {
+        return nullptr;
+    }
+    ++openAttemptCount;
+    // Set back once the device is open.
+    failedOpen = true;
     // The sound font must be known before the MIDI decoder first starts.
     const QByteArray soundFont = findGeneralMidiSoundFont().toUtf8();
     if (!soundFont.isEmpty()) {
@@ -75,8 +85,13 @@ std::shared_ptr<AudioMixer> AudioMixer::acquire() {
     Mix_ReserveChannels(kMixerChannels);
     std::shared_ptr<AudioMixer> mixer(new AudioMixer(frequency, channels));
     sharedMixer() = mixer;
+    failedOpen = false;
     return mixer;
 }
+
+int AudioMixer::openAttempts() { return openAttemptCount; }
+
+void AudioMixer::forgetFailedOpen() { failedOpen = false; }
 
 AudioMixer::AudioMixer(int sampleRate, int channelCount)
     : sampleRate_(sampleRate), channelCount_(channelCount) {}

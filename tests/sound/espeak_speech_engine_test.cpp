@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "sound/audio_mixer.h"
 #include "sound/espeak_speech_engine.h"
 #include "sound/espeak_synthesizer.h"
 #include "sound/sdl_sound_player.h"
@@ -90,7 +91,11 @@ TEST(EspeakSpeechEngineCreation, FailsWithAReasonWithoutAnAudioDevice) {
     qputenv("SDL_AUDIODRIVER", driver);
     EXPECT_EQ(creation.engine, nullptr);
     EXPECT_FALSE(creation.failure.isEmpty());
-    // The audio device is tried again when asked again.
+    // The failed open holds for the run, without another try.
+    const int attempts = AudioMixer::openAttempts();
+    EXPECT_EQ(EspeakSpeechEngine::create(QString()).engine, nullptr);
+    EXPECT_EQ(AudioMixer::openAttempts(), attempts);
+    AudioMixer::forgetFailedOpen();
     EXPECT_NE(EspeakSpeechEngine::create(QString()).engine, nullptr);
 }
 

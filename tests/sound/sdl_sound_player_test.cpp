@@ -205,6 +205,34 @@ TEST(SdlSoundPlayerWithoutDevice, PlaysNothingAndGoesOn) {
         player.SndCloseAll();
     }
     qputenv("SDL_AUDIODRIVER", driver);
+    AudioMixer::forgetFailedOpen();
+}
+
+TEST(AudioMixerAcquire, RemembersAFailedOpenForTheRun) {
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    const int before = AudioMixer::openAttempts();
+    EXPECT_EQ(AudioMixer::acquire(), nullptr);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
+    // The sound player and then the speech engine ask at start: the second is told at once.
+    qputenv("SDL_AUDIODRIVER", driver);
+    EXPECT_EQ(AudioMixer::acquire(), nullptr);
+    EXPECT_EQ(SdlSoundPlayer().hasAudioDevice(), false);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
+
+    AudioMixer::forgetFailedOpen();
+    const std::shared_ptr<AudioMixer> opened = AudioMixer::acquire();
+    EXPECT_NE(opened, nullptr);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 2);
+}
+
+TEST(AudioMixerAcquire, SharesOneOpenedDeviceBetweenItsUsers) {
+    const int before = AudioMixer::openAttempts();
+    const std::shared_ptr<AudioMixer> first = AudioMixer::acquire();
+    ASSERT_NE(first, nullptr);
+    const std::shared_ptr<AudioMixer> second = AudioMixer::acquire();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
 }
 
 }  // namespace
