@@ -10,7 +10,8 @@
 namespace {
 
 constexpr int kMixerChannels = 5;
-constexpr int kBufferFrames = 1024;
+// 11.6 ms at 44.1 kHz: a sound or sentence starts within one display frame of being asked for.
+constexpr int kBufferFrames = 512;
 
 std::weak_ptr<AudioMixer>& sharedMixer() {
     static std::weak_ptr<AudioMixer> mixer;
@@ -102,6 +103,8 @@ AudioMixer::~AudioMixer() {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+bool AudioMixer::isPlaying(int channel) const { return Mix_Playing(channel) != 0; }
 
 int AudioMixer::durationMs(uint32_t byteCount) const {
     const int64_t bytesPerSecond = int64_t(sampleRate_) * channelCount_ * 2;

@@ -26,6 +26,8 @@ class AudioMixer {
 
     int sampleRate() const { return sampleRate_; }
     int channelCount() const { return channelCount_; }
+    // Whether the mixer channel has a sound on it.
+    bool isPlaying(int channel) const;
     // Milliseconds of sound in a buffer of the mixer's own sample format.
     int durationMs(uint32_t byteCount) const;
 
