@@ -154,6 +154,22 @@ TEST_F(SdlSoundPlayerTest, SynchronousPlayReturnsAfterTheSoundAndTheWait) {
     EXPECT_GE(clock.elapsed(), 400);
 }
 
+TEST_F(SdlSoundPlayerTest, ASynchronousMidiPlayEndsWithTheAudibleReleaseOfItsLastNote) {
+    ASSERT_FALSE(findGeneralMidiSoundFont().isEmpty());
+    const QString midi = dir.filePath("melody.mid");
+    writeMelodyMidi(midi, 6, 250);
+    QElapsedTimer clock;
+    clock.start();
+    player.SndPlay(midi, "S1", 1, 0);
+    const qint64 elapsed = clock.elapsed();
+    // The notes themselves are never cut; the synthesizer's silent tail is not waited for.
+    EXPECT_GE(elapsed, 1500);
+    EXPECT_LT(elapsed, 2500);
+    ASSERT_TRUE(player.openSound("S1").has_value());
+    EXPECT_GE(player.openSound("S1")->lengthMs, 1500);
+    EXPECT_FALSE(player.isPlaying("S1"));
+}
+
 TEST_F(SdlSoundPlayerTest, TimersKeepRunningDuringASynchronousPlay) {
     int ticks = 0;
     QTimer timer;
