@@ -65,11 +65,17 @@ BENCHMARK(BM_SpeechFirstSound)
 // The sound player and the speech engine both ask for the audio device at start. Run it
 // without SDL_AUDIODRIVER on a machine without sound to see the cost of SDL probing its drivers.
 void BM_StartUpAudio(benchmark::State& state) {
+    QElapsedTimer clock;
+    int64_t playerNs = 0;
     for (auto _ : state) {
+        clock.start();
         SdlSoundPlayer player;
+        playerNs += clock.nsecsElapsed();
         EspeakSpeechEngine::Creation creation = EspeakSpeechEngine::create(QString());
         benchmark::DoNotOptimize(creation.engine);
     }
+    state.counters["player_ms"] =
+        benchmark::Counter(playerNs / 1e6 / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_StartUpAudio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
