@@ -10,12 +10,17 @@
 namespace {
 
 constexpr int kMixerChannels = 5;
-constexpr int kBufferFrames = 1024;
+// 11.6 ms at 44.1 kHz: a sound or sentence starts within one display frame of being asked for.
+constexpr int kBufferFrames = 512;
 
 std::weak_ptr<AudioMixer>& sharedMixer() {
     static std::weak_ptr<AudioMixer> mixer;
     return mixer;
 }
+
+// Only the UI thread opens the device, so plain variables do.
+bool failedOpen = false;
+int openAttemptCount = 0;
 
 }  // namespace
 
@@ -49,6 +54,12 @@ std::shared_ptr<AudioMixer> AudioMixer::acquire() {
     if (auto mixer = sharedMixer().lock()) {
         return mixer;
     }
+    if (failedOpen) {
+        return nullptr;
+    }
+    ++openAttemptCount;
+    // Set back once the device is open.
+    failedOpen = true;
     // The sound font must be known before the MIDI decoder first starts.
     const QByteArray soundFont = findGeneralMidiSoundFont().toUtf8();
     if (!soundFont.isEmpty()) {
@@ -75,8 +86,13 @@ std::shared_ptr<AudioMixer> AudioMixer::acquire() {
     Mix_ReserveChannels(kMixerChannels);
     std::shared_ptr<AudioMixer> mixer(new AudioMixer(frequency, channels));
     sharedMixer() = mixer;
+    failedOpen = false;
     return mixer;
 }
+
+int AudioMixer::openAttempts() { return openAttemptCount; }
+
+void AudioMixer::forgetFailedOpen() { failedOpen = false; }
 
 AudioMixer::AudioMixer(int sampleRate, int channelCount)
     : sampleRate_(sampleRate), channelCount_(channelCount) {}
@@ -87,6 +103,8 @@ AudioMixer::~AudioMixer() {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+bool AudioMixer::isPlaying(int channel) const { return Mix_Playing(channel) != 0; }
 
 int AudioMixer::durationMs(uint32_t byteCount) const {
     const int64_t bytesPerSecond = int64_t(sampleRate_) * channelCount_ * 2;

@@ -11,8 +11,14 @@ class AudioMixer {
   public:
     static constexpr int kSpeechChannel = 4;
 
-    // The shared mixer, opened on first use; nullptr when there is no audio device.
+    // The shared mixer, opened on first use; nullptr when there is no audio device. A failed
+    // open is remembered for the rest of the run: each try costs SDL a probe of every driver.
     static std::shared_ptr<AudioMixer> acquire();
+
+    // For tests: how often acquire has tried to open the device, and forgetting a failed open
+    // so that the next acquire tries again (after a test has taken the device away).
+    static int openAttempts();
+    static void forgetFailedOpen();
 
     ~AudioMixer();
     AudioMixer(const AudioMixer&) = delete;
@@ -20,6 +26,8 @@ class AudioMixer {
 
     int sampleRate() const { return sampleRate_; }
     int channelCount() const { return channelCount_; }
+    // Whether the mixer channel has a sound on it.
+    bool isPlaying(int channel) const;
     // Milliseconds of sound in a buffer of the mixer's own sample format.
     int durationMs(uint32_t byteCount) const;
 

@@ -1,9 +1,222 @@
 #include "sound/espeak_speech_engine.h"
 
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QStringList>
+
 #include "sound/audio_mixer.h"
+
+// One sentence on its way from the voice thread, which renders it, to the audio thread, which
+// plays it. Either side may end it: the engine when the sentence is stopped, the mixer when the
+// speech channel is halted.
+class SpeechStream {
+  public:
+    explicit SpeechStream(size_t chunkLimit) : chunkLimit_(chunkLimit) {}
+
+    // Voice thread. Waits while the queue is full; false once the sentence has ended.
+    bool push(std::vector<uint8_t> chunk) {
+        std::unique_lock lock(mutex_);
+        // Spent chunks are freed here, not on the audio thread.
+        spent_.clear();
+        room_.wait(lock, [this] { return ended_ || chunks_.size() < chunkLimit_; });
+        if (ended_) {
+            return false;
+        }
+        if (!chunk.empty()) {
+            chunks_.push_back(std::move(chunk));
+            peakChunks_ = std::max(peakChunks_, chunks_.size());
+        }
+        return true;
+    }
+
+    // Voice thread: nothing more will come.
+    void finish(bool failed) {
+        std::lock_guard lock(mutex_);
+        rendered_ = true;
+        failed_ = failed;
+    }
+
+    void end() {
+        {
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+            chunks_.clear();
+            offset_ = 0;
+        }
+        room_.notify_all();
+    }
+
+    bool ended() const {
+        std::lock_guard lock(mutex_);
+        return ended_;
+    }
+
+    // Audio thread: the next len bytes of the sentence, silence where there is none yet.
+    void fill(uint8_t* out, size_t len) {
+        size_t done = 0;
+        bool freed = false;
+        {
+            std::lock_guard lock(mutex_);
+            while (done < len && !chunks_.empty()) {
+                const std::vector<uint8_t>& front = chunks_.front();
+                const size_t count = std::min(len - done, front.size() - offset_);
+                std::memcpy(out + done, front.data() + offset_, count);
+                done += count;
+                offset_ += count;
+                if (offset_ == front.size()) {
+                    spent_.push_back(std::move(chunks_.front()));
+                    chunks_.pop_front();
+                    offset_ = 0;
+                    freed = true;
+                }
+            }
+            sounding_ = sounding_ || done > 0;
+        }
+        std::memset(out + done, 0, len - done);
+        if (freed) {
+            room_.notify_one();
+        }
+    }
+
+    bool playedOut() const {
+        std::lock_guard lock(mutex_);
+        return ended_ || (rendered_ && chunks_.empty());
+    }
+
+    bool failed() const {
+        std::lock_guard lock(mutex_);
+        return failed_;
+    }
+
+    EspeakSpeechEngine::Progress progress() const {
+        std::lock_guard lock(mutex_);
+        return {sounding_, rendered_, peakChunks_};
+    }
+
+  private:
+    const size_t chunkLimit_;
+    mutable std::mutex mutex_;
+    std::condition_variable room_;
+    std::deque<std::vector<uint8_t>> chunks_;
+    std::vector<std::vector<uint8_t>> spent_;
+    size_t offset_ = 0;  // into the first chunk
+    size_t peakChunks_ = 0;
+    bool sounding_ = false;
+    bool rendered_ = false;
+    bool failed_ = false;
+    bool ended_ = false;
+};
+
+namespace {
+
+// Long enough that the carrier seldom wraps, so the stream is asked for whole device buffers.
+std::array<uint8_t, 16384> silence{};
+
+// A phrase this long is cut at a comma or blank, or else where it is: reading a long phrase
+// would hold up the first sound, and the voice would run on without a pause anyway.
+constexpr int kLongPhrase = 120;
+
+void fillSpeech(int, void* stream, int len, void* udata) {
+    static_cast<SpeechStream*>(udata)->fill(static_cast<uint8_t*>(stream),
+                                            static_cast<size_t>(len));
+}
+
+void speechHalted(int, void* udata) { static_cast<SpeechStream*>(udata)->end(); }
+
+bool endsSentence(QChar c) {
+    return c == u'。' || c == u'．' || c == u'！' || c == u'？' || c == u'!' || c == u'?' ||
+           c == u'\n';
+}
+
+bool endsClause(QChar c) { return c == u'、' || c == u'，' || c == u',' || c.isSpace(); }
+
+// The sentence in the pieces it is read and rendered in, each ending with its punctuation.
+QStringList phrasesOf(const QString& text) {
+    QStringList phrases;
+    qsizetype start = 0;
+    qsizetype lastClause = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (endsClause(text[i])) {
+            lastClause = i;
+        }
+        qsizetype end = -1;
+        if (endsSentence(text[i])) {
+            end = i + 1;
+        } else if (i + 1 - start >= kLongPhrase) {
+            end = lastClause >= start ? lastClause + 1 : i + 1;
+        }
+        if (end > 0) {
+            phrases.append(text.mid(start, end - start));
+            start = end;
+            i = end - 1;
+            lastClause = -1;
+        }
+    }
+    if (start < text.size()) {
+        phrases.append(text.mid(start));
+    }
+    return phrases;
+}
+
+// Voice thread: reads, renders and converts the sentence into stream, phrase by phrase.
+void renderSentence(const QString& text, const KanaReader& reader, EspeakSynthesizer& synthesizer,
+                    const SpeechSettings& settings, int mixerRate, int mixerChannels,
+                    SpeechStream& stream) {
+    SDL_AudioStream* converter =
+        SDL_NewAudioStream(AUDIO_S16SYS, 1, synthesizer.sampleRate(), AUDIO_S16SYS,
+                           static_cast<Uint8>(mixerChannels), mixerRate);
+    if (!converter) {
+        stream.finish(true);
+        return;
+    }
+    const auto passConverted = [&] {
+        const int available = SDL_AudioStreamAvailable(converter);
+        if (available <= 0) {
+            return !stream.ended();
+        }
+        std::vector<uint8_t> chunk(static_cast<size_t>(available));
+        const int got = SDL_AudioStreamGet(converter, chunk.data(), available);
+        chunk.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        return stream.push(std::move(chunk));
+    };
+    bool rendered = true;
+    for (const QString& phrase : phrasesOf(text)) {
+        if (stream.ended()) {
+            break;
+        }
+        const QString reading = reader.readingOf(phrase);
+        // The synthesizer renders a moment of silence even for nothing.
+        if (reading.trimmed().isEmpty()) {
+            continue;
+        }
+        rendered = synthesizer.synthesizeInChunks(
+            reading, settings, [&](const int16_t* samples, size_t count) {
+                if (SDL_AudioStreamPut(converter, samples, static_cast<int>(count * 2)) != 0) {
+                    return false;
+                }
+                return passConverted();
+            });
+        if (!rendered) {
+            break;
+        }
+    }
+    if (rendered && !stream.ended()) {
+        SDL_AudioStreamFlush(converter);
+        passConverted();
+    }
+    SDL_FreeAudioStream(converter);
+    stream.finish(!rendered && !stream.ended());
+}
+
+}  // namespace
 
 EspeakSpeechEngine::Creation EspeakSpeechEngine::create(const QString& settingsPath,
                                                         SpeechAdjuster adjuster) {
@@ -38,47 +251,62 @@ EspeakSpeechEngine::EspeakSpeechEngine(std::unique_ptr<KanaReader> reader,
       adjuster_(std::move(adjuster)),
       settings_(loadSpeechSettings(settingsPath_)) {}
 
-EspeakSpeechEngine::~EspeakSpeechEngine() { StopSpeech(); }
+EspeakSpeechEngine::~EspeakSpeechEngine() {
+    StopSpeech();
+    if (carrier_) {
+        Mix_FreeChunk(carrier_);
+    }
+}
 
 void EspeakSpeechEngine::SpeakText(const QString& text) {
     StopSpeech();
     status_ = 0;
-    const QString reading = reader_->readingOf(text);
-    // The synthesizer renders a moment of silence even for nothing.
-    if (reading.trimmed().isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         return;
     }
-    const std::optional<std::vector<int16_t>> samples =
-        synthesizer_->synthesize(reading, settings_);
-    if (!samples) {
+    if (!carrier_) {
+        carrier_ = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    }
+    auto stream = std::make_shared<SpeechStream>(kQueuedChunkLimit);
+    if (!carrier_ || Mix_PlayChannel(AudioMixer::kSpeechChannel, carrier_, -1) < 0 ||
+        Mix_RegisterEffect(AudioMixer::kSpeechChannel, fillSpeech, speechHalted, stream.get()) ==
+            0) {
+        Mix_HaltChannel(AudioMixer::kSpeechChannel);
         status_ = -1;
         return;
     }
-    if (samples->empty()) {
-        return;
-    }
-    audio_ = toMixerFormat(*samples);
-    if (audio_.empty()) {
-        status_ = -1;
-        return;
-    }
-    chunk_ = Mix_QuickLoad_RAW(audio_.data(), static_cast<Uint32>(audio_.size()));
-    if (!chunk_ || Mix_PlayChannel(AudioMixer::kSpeechChannel, chunk_, 0) < 0) {
-        status_ = -1;
-    }
+    stream_ = stream;
+    EspeakSynthesizer::runOnVoiceThread([text, reader = reader_, synthesizer = synthesizer_,
+                                         settings = settings_, rate = mixer_->sampleRate(),
+                                         channels = mixer_->channelCount(), stream] {
+        if (!stream->ended()) {
+            renderSentence(text, *reader, *synthesizer, settings, rate, channels, *stream);
+        }
+    });
 }
 
 void EspeakSpeechEngine::StopSpeech() {
+    // The halt waits for the mixer to be out of the stream, so nothing sounds after it.
     Mix_HaltChannel(AudioMixer::kSpeechChannel);
-    if (chunk_) {
-        Mix_FreeChunk(chunk_);
-        chunk_ = nullptr;
+    if (stream_) {
+        stream_->end();
+        if (stream_->failed()) {
+            status_ = -1;
+        }
+        stream_.reset();
     }
-    audio_.clear();
+}
+
+int32_t EspeakSpeechEngine::SpeechStatus() const {
+    return stream_ && stream_->failed() ? -1 : status_;
 }
 
 bool EspeakSpeechEngine::isSpeaking() const {
-    return chunk_ && Mix_Playing(AudioMixer::kSpeechChannel) != 0;
+    return stream_ && !stream_->playedOut() && Mix_Playing(AudioMixer::kSpeechChannel) != 0;
+}
+
+EspeakSpeechEngine::Progress EspeakSpeechEngine::progress() const {
+    return stream_ ? stream_->progress() : Progress{};
 }
 
 void EspeakSpeechEngine::ShowAdjustDialog(QWidget* owner, const QString& title) {
@@ -89,21 +317,4 @@ void EspeakSpeechEngine::ShowAdjustDialog(QWidget* owner, const QString& title) 
         settings_ = *chosen;
         saveSpeechSettings(settingsPath_, settings_);
     }
-}
-
-std::vector<uint8_t> EspeakSpeechEngine::toMixerFormat(const std::vector<int16_t>& samples) const {
-    std::vector<uint8_t> out;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_S16SYS, 1, synthesizer_->sampleRate(), AUDIO_S16SYS,
-                           static_cast<Uint8>(mixer_->channelCount()), mixer_->sampleRate());
-    if (!stream) {
-        return out;
-    }
-    SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * 2));
-    SDL_AudioStreamFlush(stream);
-    out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-    const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
-    out.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    SDL_FreeAudioStream(stream);
-    return out;
 }

@@ -15,6 +15,7 @@
 
 struct Mix_Chunk;
 class AudioMixer;
+class SpeechStream;
 
 // Shows the voice's adjustment dialog over owner and gives the confirmed settings, or none when
 // the dialog was cancelled. The dialog is a window, so the engine is handed it from outside.
@@ -23,8 +24,16 @@ using SpeechAdjuster = std::function<std::optional<SpeechSettings>(
 
 // The speech engine: MeCab gives the reading, espeak-ng renders it, and the sentence plays on
 // the mixer's speech channel beside the sound channels.
+//
+// A sentence is read and rendered phrase by phrase on the voice thread and plays from its first
+// chunk on, while the rest is still being rendered. The voice thread keeps at most
+// kQueuedChunkLimit chunks ahead of the mixer and waits for it, so a sentence of any length
+// takes the same memory; the UI thread never waits for either.
 class EspeakSpeechEngine final : public SpeechEngine {
   public:
+    // Chunks of EspeakSynthesizer::kChunkMs each: enough to ride over a slow phrase.
+    static constexpr size_t kQueuedChunkLimit = 8;
+
     struct Creation {
         std::unique_ptr<EspeakSpeechEngine> engine;
         QString failure;  // why there is no engine, in Japanese
@@ -40,11 +49,20 @@ class EspeakSpeechEngine final : public SpeechEngine {
 
     void SpeakText(const QString& text) override;
     void StopSpeech() override;
-    int32_t SpeechStatus() const override { return status_; }
+    int32_t SpeechStatus() const override;
     void ShowAdjustDialog(QWidget* owner, const QString& title) override;
 
     const SpeechSettings& settings() const { return settings_; }
+    // From SpeakText until the mixer has taken the last of the sentence.
     bool isSpeaking() const;
+
+    // For tests and the benchmark: how far the sentence being spoken has come.
+    struct Progress {
+        bool sounding = false;  // the mixer has taken sound of it
+        bool rendered = false;  // the voice thread is done with it
+        size_t peakQueuedChunks = 0;
+    };
+    Progress progress() const;
 
   private:
     EspeakSpeechEngine(std::unique_ptr<KanaReader> reader,
@@ -52,17 +70,15 @@ class EspeakSpeechEngine final : public SpeechEngine {
                        std::shared_ptr<AudioMixer> mixer, QString settingsPath,
                        SpeechAdjuster adjuster);
 
-    // The synthesizer's mono samples in the mixer's rate and channel count.
-    std::vector<uint8_t> toMixerFormat(const std::vector<int16_t>& samples) const;
-
-    std::unique_ptr<KanaReader> reader_;
-    std::unique_ptr<EspeakSynthesizer> synthesizer_;
+    // Shared with the tasks on the voice thread, which may outlive the engine by a moment.
+    std::shared_ptr<KanaReader> reader_;
+    std::shared_ptr<EspeakSynthesizer> synthesizer_;
     std::shared_ptr<AudioMixer> mixer_;
     QString settingsPath_;
     SpeechAdjuster adjuster_;
     SpeechSettings settings_;
-    // The playing sentence; the chunk refers to audio_ without owning it.
-    std::vector<uint8_t> audio_;
-    Mix_Chunk* chunk_ = nullptr;
+    // Endless silence on the speech channel, which the sentence's stream is written over.
+    Mix_Chunk* carrier_ = nullptr;
+    std::shared_ptr<SpeechStream> stream_;
     int32_t status_ = 0;
 };

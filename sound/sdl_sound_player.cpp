@@ -1,6 +1,7 @@
 #include "sound/sdl_sound_player.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <SDL_mixer.h>
 
@@ -13,8 +14,25 @@
 namespace {
 
 constexpr int kEndPollMs = 10;
+// -60 dBFS: below it the release of a MIDI note is no longer heard.
+constexpr int kAudibleLevel = 33;
 // A device that stops pulling samples must not hold the caller for ever.
 constexpr int kEndGraceMs = 2000;
+
+// The MIDI decoder renders every voice until it has died out completely, seconds after the
+// last note, so the rendering is cut after its last audible sample: a synchronous play then
+// waits for the notes and their audible release only. The chunk is in the mixer's 16-bit
+// format; frameBytes keeps the cut on a whole frame.
+void trimInaudibleTail(Mix_Chunk& chunk, int frameBytes) {
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk.abuf);
+    size_t end = chunk.alen / sizeof(int16_t);
+    while (end > 0 && std::abs(samples[end - 1]) < kAudibleLevel) {
+        --end;
+    }
+    const size_t bytes = end * sizeof(int16_t);
+    const size_t frame = static_cast<size_t>(std::max(frameBytes, 1));
+    chunk.alen = static_cast<Uint32>((bytes + frame - 1) / frame * frame);
+}
 
 }  // namespace
 
@@ -39,6 +57,9 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(fileName).constData());
     if (!chunk) {
         return;
+    }
+    if (device == SoundDevice::Sequencer) {
+        trimInaudibleTail(*chunk, mixer_->channelCount() * 2);
     }
     Channel& slot = channels_[*index];
     slot.chunk = chunk;

@@ -23,7 +23,8 @@ struct OpenSound {
 };
 
 // The sound player over SDL_mixer. Files are decoded whole when opened (WAV, MP3, and MIDI
-// through the General MIDI sound font). Without an audio device it plays nothing.
+// through the General MIDI sound font, its inaudible tail cut off). Without an audio device
+// it plays nothing.
 class SdlSoundPlayer final : public SoundPlayer {
   public:
     SdlSoundPlayer();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <QTemporaryDir>
 
+#include "sound/audio_mixer.h"
 #include "sound/espeak_speech_engine.h"
 #include "sound/espeak_synthesizer.h"
 #include "sound/sdl_sound_player.h"
@@ -62,6 +66,74 @@ TEST_F(EspeakSpeechEngineTest, AnEmptySentenceSpeaksNothingAndIsNoFailure) {
     EXPECT_FALSE(engine->isSpeaking());
 }
 
+// Polls, since the sentence comes from the voice thread and plays on the audio thread.
+bool becomesTrue(const std::function<bool()>& done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+QString longSentence(int characters) {
+    const QString sentence = QStringLiteral("次は、市役所前です。お降りの方はお知らせください。");
+    QString text;
+    while (text.size() < characters) {
+        text += sentence;
+    }
+    return text.left(characters);
+}
+
+TEST_F(EspeakSpeechEngineTest, ALongSentenceSoundsBeforeItIsRenderedAndStopsAtOnce) {
+    // Many minutes of speech, without a stop to cut it at for the longest stretch.
+    QString text = longSentence(4000) + QString(1000, u'あ');
+    engine->SpeakText(text);
+    EXPECT_FALSE(engine->progress().rendered);
+    EXPECT_TRUE(engine->isSpeaking());
+    ASSERT_TRUE(becomesTrue([&] { return engine->progress().sounding; }, 2000));
+
+    engine->StopSpeech();
+    EXPECT_FALSE(engine->isSpeaking());
+    EXPECT_FALSE(engine->progress().sounding);
+    std::shared_ptr<AudioMixer> mixer = AudioMixer::acquire();
+    EXPECT_FALSE(mixer->isPlaying(AudioMixer::kSpeechChannel));
+    EXPECT_EQ(engine->SpeechStatus(), 0);
+
+    // The voice thread has let go of the long sentence: the next one is spoken to its end.
+    engine->SpeakText(QStringLiteral("終点です。"));
+    EXPECT_TRUE(becomesTrue([&] { return engine->progress().rendered; }, 5000));
+    EXPECT_TRUE(becomesTrue([&] { return !engine->isSpeaking(); }, 5000));
+    EXPECT_TRUE(engine->progress().sounding);
+    EXPECT_EQ(engine->SpeechStatus(), 0);
+}
+
+TEST_F(EspeakSpeechEngineTest, TheVoiceThreadWaitsForTheMixerWhenItsQueueIsFull) {
+    engine->SpeakText(longSentence(5000));
+    // Rendering runs far faster than speaking, so the queue fills up and stays full.
+    ASSERT_TRUE(becomesTrue(
+        [&] {
+            return engine->progress().peakQueuedChunks >= EspeakSpeechEngine::kQueuedChunkLimit;
+        },
+        3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const EspeakSpeechEngine::Progress progress = engine->progress();
+    EXPECT_EQ(progress.peakQueuedChunks, EspeakSpeechEngine::kQueuedChunkLimit);
+    EXPECT_FALSE(progress.rendered);
+    EXPECT_TRUE(progress.sounding);
+    engine->StopSpeech();
+}
+
+TEST_F(EspeakSpeechEngineTest, ASentenceOfSeveralPhrasesIsSpokenToItsEnd) {
+    engine->SpeakText(QStringLiteral("次は、市役所前です。お降りの方はお知らせください。"));
+    EXPECT_TRUE(becomesTrue([&] { return !engine->isSpeaking(); }, 10000));
+    EXPECT_TRUE(engine->progress().rendered);
+    EXPECT_TRUE(engine->progress().sounding);
+    EXPECT_EQ(engine->SpeechStatus(), 0);
+}
+
 TEST(EspeakSynthesizer, SpeedChangesTheLengthOfTheSentence) {
     QString failure;
     const std::unique_ptr<EspeakSynthesizer> synthesizer = EspeakSynthesizer::create(&failure);
@@ -90,7 +162,11 @@ TEST(EspeakSpeechEngineCreation, FailsWithAReasonWithoutAnAudioDevice) {
     qputenv("SDL_AUDIODRIVER", driver);
     EXPECT_EQ(creation.engine, nullptr);
     EXPECT_FALSE(creation.failure.isEmpty());
-    // The audio device is tried again when asked again.
+    // The failed open holds for the run, without another try.
+    const int attempts = AudioMixer::openAttempts();
+    EXPECT_EQ(EspeakSpeechEngine::create(QString()).engine, nullptr);
+    EXPECT_EQ(AudioMixer::openAttempts(), attempts);
+    AudioMixer::forgetFailedOpen();
     EXPECT_NE(EspeakSpeechEngine::create(QString()).engine, nullptr);
 }
 

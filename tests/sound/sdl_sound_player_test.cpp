@@ -154,6 +154,22 @@ TEST_F(SdlSoundPlayerTest, SynchronousPlayReturnsAfterTheSoundAndTheWait) {
     EXPECT_GE(clock.elapsed(), 400);
 }
 
+TEST_F(SdlSoundPlayerTest, ASynchronousMidiPlayEndsWithTheAudibleReleaseOfItsLastNote) {
+    ASSERT_FALSE(findGeneralMidiSoundFont().isEmpty());
+    const QString midi = dir.filePath("melody.mid");
+    writeMelodyMidi(midi, 6, 250);
+    QElapsedTimer clock;
+    clock.start();
+    player.SndPlay(midi, "S1", 1, 0);
+    const qint64 elapsed = clock.elapsed();
+    // The notes themselves are never cut; the synthesizer's silent tail is not waited for.
+    EXPECT_GE(elapsed, 1500);
+    EXPECT_LT(elapsed, 2500);
+    ASSERT_TRUE(player.openSound("S1").has_value());
+    EXPECT_GE(player.openSound("S1")->lengthMs, 1500);
+    EXPECT_FALSE(player.isPlaying("S1"));
+}
+
 TEST_F(SdlSoundPlayerTest, TimersKeepRunningDuringASynchronousPlay) {
     int ticks = 0;
     QTimer timer;
@@ -205,6 +221,34 @@ TEST(SdlSoundPlayerWithoutDevice, PlaysNothingAndGoesOn) {
         player.SndCloseAll();
     }
     qputenv("SDL_AUDIODRIVER", driver);
+    AudioMixer::forgetFailedOpen();
+}
+
+TEST(AudioMixerAcquire, RemembersAFailedOpenForTheRun) {
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    const int before = AudioMixer::openAttempts();
+    EXPECT_EQ(AudioMixer::acquire(), nullptr);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
+    // The sound player and then the speech engine ask at start: the second is told at once.
+    qputenv("SDL_AUDIODRIVER", driver);
+    EXPECT_EQ(AudioMixer::acquire(), nullptr);
+    EXPECT_EQ(SdlSoundPlayer().hasAudioDevice(), false);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
+
+    AudioMixer::forgetFailedOpen();
+    const std::shared_ptr<AudioMixer> opened = AudioMixer::acquire();
+    EXPECT_NE(opened, nullptr);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 2);
+}
+
+TEST(AudioMixerAcquire, SharesOneOpenedDeviceBetweenItsUsers) {
+    const int before = AudioMixer::openAttempts();
+    const std::shared_ptr<AudioMixer> first = AudioMixer::acquire();
+    ASSERT_NE(first, nullptr);
+    const std::shared_ptr<AudioMixer> second = AudioMixer::acquire();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
 }
 
 }  // namespace

@@ -25,20 +25,45 @@ void writeToneWav(const QString& path, int lengthMs) {
     writeWavFile(path, samples, kRate, 1);
 }
 
-void writeOneNoteMidi(const QString& path, int noteMs) {
+namespace {
+
+// A MIDI variable-length quantity: seven bits a byte, the high bit set on all but the last.
+void appendVariableLength(QByteArray& out, uint32_t value) {
+    QByteArray bytes(1, static_cast<char>(value & 0x7F));
+    while (value >>= 7) {
+        bytes.prepend(static_cast<char>(0x80 | (value & 0x7F)));
+    }
+    out.append(bytes);
+}
+
+}  // namespace
+
+void writeOneNoteMidi(const QString& path, int noteMs) { writeMelodyMidi(path, 1, noteMs); }
+
+void writeMelodyMidi(const QString& path, int noteCount, int noteMs) {
     // 480 ticks per quarter note at the default 500000 us per quarter: 0.96 ticks per ms.
     const int ticks = noteMs * 480 / 500;
     QByteArray track;
-    track.append("\x00\xC0\x00", 3);      // at 0: program 0, acoustic piano
-    track.append("\x00\x90\x3C\x64", 4);  // at 0: note on, middle C
-    track.append(static_cast<char>(0x80 | ((ticks >> 7) & 0x7F)));  // delta, 2-byte VLQ
-    track.append(static_cast<char>(ticks & 0x7F));
-    track.append("\x80\x3C\x40", 3);      // note off
+    track.append("\x00\xC0\x00", 3);  // at 0: program 0, acoustic piano
+    for (int i = 0; i < noteCount; ++i) {
+        const char key = static_cast<char>(0x3C + (i * 2) % 12);  // up from middle C
+        track.append('\x00');                                     // at once after the last
+        track.append('\x90');                                     // note on
+        track.append(key);
+        track.append('\x64');
+        appendVariableLength(track, static_cast<uint32_t>(ticks));
+        track.append('\x80');  // note off
+        track.append(key);
+        track.append('\x40');
+    }
     track.append("\x00\xFF\x2F\x00", 4);  // end of track
     QByteArray file("MThd\x00\x00\x00\x06", 8);
     file.append("\x00\x00\x00\x01\x01\xE0", 6);  // format 0, one track, 480 per quarter
-    file.append("MTrk\x00\x00\x00", 7);
-    file.append(static_cast<char>(track.size()));
+    file.append("MTrk", 4);
+    const uint32_t size = static_cast<uint32_t>(track.size());
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        file.append(static_cast<char>((size >> shift) & 0xFF));
+    }
     file.append(track);
     writeBytes(path, file);
 }

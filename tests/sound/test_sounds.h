@@ -10,6 +10,10 @@ void writeToneWav(const QString& path, int lengthMs);
 // A Standard MIDI File with one piano note of the given length at 120 beats per minute.
 void writeOneNoteMidi(const QString& path, int noteMs);
 
+// A Standard MIDI File of noteCount piano notes one after another, each noteMs long, so that
+// the last note ends at noteCount * noteMs.
+void writeMelodyMidi(const QString& path, int noteCount, int noteMs);
+
 // MPEG-1 Layer III frames of silence (128 kbit/s, 44.1 kHz); each frame is 1152 samples.
 void writeSilentMp3(const QString& path, int frameCount);
 
