@@ -71,16 +71,14 @@ Shown shown(QByteArrayView name) {
     };
 
     // Piece p is the cut of bytes 2p and 2p + 1, and holds the whole characters among them.
+    // The cells go down the strip in order, so a piece can only lie on the last one drawn.
+    std::optional<int32_t> lastDrawnY;
     size_t next = 0;
     for (size_t p = 0; p < layout.pieces.size(); ++p) {
         const chimei::ChimeiPiece& piece = layout.pieces[p];
         const bool outside = piece.y < 0 || piece.y + chimei::kCellHeight > layout.stripHeight;
-        bool over = false;
-        for (size_t q = 0; q < p; ++q) {
-            const chimei::ChimeiPiece& earlier = layout.pieces[q];
-            over = over || (!earlier.bytes.isEmpty() &&
-                            std::abs(earlier.y - piece.y) < chimei::kCellHeight);
-        }
+        const bool over = lastDrawnY && std::abs(*lastDrawnY - piece.y) < chimei::kCellHeight;
+        if (!piece.bytes.isEmpty()) lastDrawnY = piece.y;
         qsizetype drawn = 0;
         for (; next < chars.size() && chars[next].offset < 2 * qsizetype(p) + 2; ++next) {
             const QByteArray& bytes = chars[next].bytes;

@@ -126,28 +126,32 @@ void checkName(int row, const QByteArray& name, Findings& found) {
     }
 
     const chimei_bytes::Shown shown = chimei_bytes::shown(name);
+    using Loss = chimei_bytes::Shown::Loss;
+    // One problem for all the split characters of a name, so that a long name of alternating
+    // half-width and full-width characters stays one line of the report.
+    const auto split = std::find_if(shown.lost.begin(), shown.lost.end(),
+                                    [](const auto& lost) { return lost.loss == Loss::Split; });
+    if (split != shown.lost.end()) {
+        const auto more = std::count_if(split + 1, shown.lost.end(),
+                                        [](const auto& lost) { return lost.loss == Loss::Split; });
+        QString what = QStringLiteral(
+                           "「%1」は停留所名の 2 バイトごとの区切りで割れるため表示され"
+                           "ません（1 バイトの文字が %2 個続いた後にあるため）")
+                           .arg(split->character, QString::number(split->singleBytesBefore));
+        if (more > 0) what += QStringLiteral("。ほかに %1 文字が同じく消えます").arg(more);
+        found.problem(row, fare_kind::kSplitCharacter, what);
+    }
     for (const chimei_bytes::Shown::Lost& lost : shown.lost) {
-        switch (lost.loss) {
-            case chimei_bytes::Shown::Loss::Split:
-                found.problem(row, fare_kind::kSplitCharacter,
-                              QStringLiteral("「%1」は停留所名の 2 バイトごとの区切りで割れるため"
-                                             "表示されません（1 バイトの文字が %2 個続いた後に"
-                                             "あるため）")
-                                  .arg(lost.character, QString::number(lost.singleBytesBefore)));
-                break;
-            case chimei_bytes::Shown::Loss::PastTheEnd:
-                found.problem(
-                    row, fare_kind::kHiddenCharacter,
-                    QStringLiteral("停留所名が奇数バイトのため、最後の「%1」は表示枠の外に"
-                                   "描かれて見えません")
-                        .arg(lost.character));
-                break;
-            case chimei_bytes::Shown::Loss::DrawnOver:
-                found.problem(row, fare_kind::kOverdrawnCharacter,
-                              QStringLiteral("停留所名が奇数バイトのため、最後の「%1」は前の文字に"
-                                             "重ねて描かれます")
-                                  .arg(lost.character));
-                break;
+        if (lost.loss == Loss::PastTheEnd) {
+            found.problem(row, fare_kind::kHiddenCharacter,
+                          QStringLiteral("停留所名が奇数バイトのため、最後の「%1」は表示枠の外に"
+                                         "描かれて見えません")
+                              .arg(lost.character));
+        } else if (lost.loss == Loss::DrawnOver) {
+            found.problem(row, fare_kind::kOverdrawnCharacter,
+                          QStringLiteral("停留所名が奇数バイトのため、最後の「%1」は前の文字に"
+                                         "重ねて描かれます")
+                              .arg(lost.character));
         }
     }
     if (shown.scrolls) {
