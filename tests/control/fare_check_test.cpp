@@ -170,6 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
                   fareFile({stop(sjis(u"ｱ前後ｲ")), stop("S2", 2)}),
                   2,
                   {{1, fare_kind::kSplitCharacter, 0, "ほかに 1 文字"}}},
+        // The longest name there can be, every full-width character in it split.
+        CheckCase{"longest_name_of_split_characters",
+                  fareFile({stop(sjis(u"ｱ") + sjis(u"前").repeated(32767)), stop("S2", 2)}),
+                  2,
+                  {{1, fare_kind::kSplitCharacter, 0, "ほかに 32766 文字"}},
+                  {{1, fare_kind::kScrolls, 0, "32767 区切り（65535 バイト）"}}},
         CheckCase{"seven_half_width_then_a_kanji",
                   fareFile({stop(sjis(u"ｼｰｻｲﾄﾞﾎ前")), stop("S2", 2)}),
                   2,
