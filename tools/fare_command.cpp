@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include <QStringList>
 
+#include "control/fare_check.h"
+#include "control/fare_csv.h"
 #include "control/fare_table.h"
 #include "platform/runtime_error.h"
 #include "tools/command.h"
@@ -9,7 +13,24 @@
 
 namespace {
 
-constexpr const char* kUsage = "fare dump FILE [FILE...] [--section N]   (N 1-300, default 1)";
+constexpr const char* kUsage =
+    "fare dump FILE [FILE...] [--section N]   (N 1-300, default 1)\n"
+    "  hakobe-tool fare from-csv IN.csv OUT.hy3\n"
+    "  hakobe-tool fare to-csv IN.hy3 OUT.csv\n"
+    "  hakobe-tool fare check FILE [FILE...]\n"
+    "    from-csv, to-csv: exit 0 written, 1 input refused (the row and reason on stderr),\n"
+    "      2 usage, input unreadable or output unwritable; the CSV layout is in docs/fare-csv.md\n"
+    "    check: one JSON line per file, {\"file\",\"records\",\"problems\":[{\"row\",\"column\",\n"
+    "      \"kind\",\"what\"}],\"notes\":[...]}, or {\"file\",\"error\"} when it cannot be read;\n"
+    "      row is the record (0: the whole file), column only for fares (1-40);\n"
+    "      exit 0 no problems (notes allowed), 1 problems, 2 a file unreadable";
+
+// Exit codes of the conversions and the check, the worst of several winning.
+namespace fare_exit {
+constexpr int Done = 0;     // written; or checked without problems
+constexpr int Refused = 1;  // the input was refused; or a checked file has problems
+constexpr int Failed = 2;   // usage, or a file that could not be read or written
+}  // namespace fare_exit
 
 Json rowJson(int n, const FareRow& row) {
     Json::Array cols;
@@ -42,10 +63,94 @@ bool unreadable(const FareLoadResult& result) {
             (result.errorNumber == err::PathFileAccess || result.errorNumber == err::DeviceIo));
 }
 
-int runFare(const QStringList& args) {
-    if (args.isEmpty() || args[0] != QLatin1String("dump")) {
-        return usageError(kUsage);
+void printError(const QString& text) {
+    std::fprintf(stderr, "hakobe-tool: %s\n", text.toUtf8().constData());
+}
+
+// "route.csv 3 行目" for a CSV row, "route.hy3 記録 3" for a fare record; the file alone for 0.
+QString place(const QString& file, bool csv, int row) {
+    if (row == 0) return file;
+    const QString number = QString::number(row);
+    return csv ? QStringLiteral("%1 %2 行目").arg(file, number)
+               : QStringLiteral("%1 記録 %2").arg(file, number);
+}
+
+int runConversion(const QStringList& args, bool fromCsv) {
+    const QStringList files = args.mid(1);
+    if (files.size() != 2 || std::any_of(files.begin(), files.end(), [](const QString& f) {
+            return f.startsWith(QLatin1String("--"));
+        })) {
+        return usageError(kUsage,
+                          QStringLiteral("%1 needs an input and an output file").arg(args[0]));
     }
+    const QString& in = files[0];
+    const FareFileConversion result =
+        fromCsv ? convertCsvFileToFare(in, files[1]) : convertFareFileToCsv(in, files[1]);
+    for (const FareCsvMessage& warning : result.warnings) {
+        printError(
+            QStringLiteral("警告: %1: %2").arg(place(in, fromCsv, warning.row), warning.what));
+    }
+    switch (result.outcome) {
+        case FareFileConversion::Written:
+            return fare_exit::Done;
+        case FareFileConversion::Refused:
+            printError(QStringLiteral("%1: %2").arg(place(in, fromCsv, result.refusal->row),
+                                                    result.refusal->what));
+            return fare_exit::Refused;
+        case FareFileConversion::Unreadable:
+        case FareFileConversion::Unwritable:
+            printError(result.error);
+            return fare_exit::Failed;
+    }
+    return fare_exit::Failed;
+}
+
+Json findingsJson(const std::vector<FareFinding>& findings) {
+    Json::Array items;
+    for (const FareFinding& finding : findings) {
+        Json item = Json::object({{"row", finding.row}});
+        if (finding.column != 0) item.add("column", finding.column);
+        item.add("kind", finding.kind);
+        item.add("what", finding.what);
+        items.push_back(std::move(item));
+    }
+    return Json(std::move(items));
+}
+
+Json checkJson(const QString& file, const FareCheck& check) {
+    Json line = Json::object({{"file", file}});
+    // A file too short for its count has none.
+    line.add("records", check.records ? Json(int(*check.records)) : Json());
+    line.add("problems", findingsJson(check.problems));
+    line.add("notes", findingsJson(check.notes));
+    return line;
+}
+
+int runCheck(const QStringList& args) {
+    const QStringList files = args.mid(1);
+    if (files.isEmpty()) {
+        return usageError(kUsage, QStringLiteral("no fare data file given"));
+    }
+    for (const QString& file : files) {
+        if (file.startsWith(QLatin1String("--"))) {
+            return usageError(kUsage, QStringLiteral("unknown option %1").arg(file));
+        }
+    }
+    int exitCode = fare_exit::Done;
+    for (const QString& file : files) {
+        try {
+            const FareCheck check = checkFareFile(file);
+            printJsonLine(checkJson(file, check));
+            if (check.hasProblems()) exitCode = std::max(exitCode, fare_exit::Refused);
+        } catch (const RuntimeError& error) {
+            printJsonLine(Json::object({{"file", file}, {"error", error.description()}}));
+            exitCode = fare_exit::Failed;
+        }
+    }
+    return exitCode;
+}
+
+int runDump(const QStringList& args) {
     QStringList files;
     int section = 1;
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -76,6 +181,15 @@ int runFare(const QStringList& args) {
         if (unreadable(result)) exitCode = exitcode::Unreadable;
     }
     return exitCode;
+}
+
+int runFare(const QStringList& args) {
+    const QString sub = args.isEmpty() ? QString() : args[0];
+    if (sub == QLatin1String("dump")) return runDump(args);
+    if (sub == QLatin1String("from-csv")) return runConversion(args, true);
+    if (sub == QLatin1String("to-csv")) return runConversion(args, false);
+    if (sub == QLatin1String("check")) return runCheck(args);
+    return usageError(kUsage);
 }
 
 const CommandRegistration registration{"fare", kUsage, runFare};

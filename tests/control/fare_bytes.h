@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QFile>
 #include <QString>
 
@@ -47,6 +51,33 @@ inline QByteArray route(int count, int records, const QByteArray& prefix = "S") 
 }
 
 inline QByteArray route(int records) { return route(records, records); }
+
+// A stop with the given fares in its first columns and 0 in the rest.
+inline QByteArray stop(const QByteArray& name, int seiriNum = 1,
+                       std::initializer_list<int> fares = {170}) {
+    const std::vector<int> cols(fares);
+    return record(name, seiriNum, [&cols](int k) {
+        return static_cast<int16_t>(k <= int(cols.size()) ? cols[k - 1] : 0);
+    });
+}
+
+// A file of the records in order; its count is their number unless another is given.
+inline QByteArray fareFile(const QByteArrayList& records, std::optional<int> count = {}) {
+    QByteArray out;
+    appendInt16(out, count.value_or(static_cast<int>(records.size())));
+    for (const QByteArray& r : records) out.append(r);
+    return out;
+}
+
+// Stops named "S001", "S002", … whose names and fares the board shows whole, by day and at
+// late night (an odd byte count would leave the last character out).
+inline QByteArrayList plainStops(int count) {
+    QByteArrayList stops;
+    for (int e = 1; e <= count; ++e) {
+        stops.append(stop("S" + QByteArray::number(e).rightJustified(3, '0'), e));
+    }
+    return stops;
+}
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
