@@ -112,8 +112,8 @@ EMPTY_ROUTE = 999  # a route not yet registered: a fare file with no records
 
 
 def fare(km):
-    """170 yen for the first 2 km, then 30 yen a km, rounded up to 10 yen."""
-    yen = 170 + max(0.0, km - 2.0) * 30
+    """170 yen for the first 2 km, then 26 yen a km, rounded up to 10 yen."""
+    yen = 170 + max(0.0, km - 2.0) * 26
     return int(-(-yen // 10) * 10)
 
 
@@ -153,7 +153,8 @@ def fare_records(route):
             # A ticket issued here or further on has no fare yet: 0 leaves its cell blank.
             if s < r:
                 cols[k - 1] = fare(stop.km - stops[s].km)
-        highest = max(cols[:TICKETS]) * (2 if route.late_night else 1)
+        # Any route may be run with the late-night switch on, so doubled fares must fit too.
+        highest = max(cols[:TICKETS]) * 2
         if highest > MAX_SHOWN:
             sys.exit(f"route {route.number}: {highest} yen does not fit a cell")
         cols[INFO_STOP_NUMBER - 1] = r + 1

@@ -393,19 +393,24 @@ TEST(FareCheckFile, AFileThatCannotBeReadRaisesItsError) {
     EXPECT_THROW(checkFareFile(dir.path()), RuntimeError);
 }
 
+// The sample routes are made to pass, late night included; only their long names are noted,
+// and the empty route 999 is there to show the message of a route without data.
 TEST(FareCheckFile, TheBundledRoutes) {
     const QString fare = QStringLiteral(HAKOBE_SAMPLE_DIR "/fare/");
     const FareCheck route123 = checkFareFile(fare + "123.hy3");
-    // 510 yen from the first stop to the last is 1020 at late night.
-    expectFindings(route123.problems, {{18, fare_kind::kLateFareTooWide, 1, "「020」"}});
-    expectFindings(route123.notes, {{7, fare_kind::kScrolls},
+    expectFindings(route123.problems, {});
+    expectFindings(route123.notes, {{4, fare_kind::kScrolls},
+                                    {7, fare_kind::kScrolls},
                                     {9, fare_kind::kScrolls},
                                     {16, fare_kind::kScrolls},
                                     {17, fare_kind::kScrolls}});
 
     const FareCheck route8 = checkFareFile(fare + "8.hy3");
-    expectFindings(route8.problems, {{4, fare_kind::kSplitCharacter, 0, "「前」"}});
-    expectFindings(route8.notes, {{2, fare_kind::kScrolls}});
+    expectFindings(route8.problems, {});
+    expectFindings(route8.notes, {{2, fare_kind::kScrolls}, {3, fare_kind::kScrolls}});
+
+    const FareCheck route24 = checkFareFile(fare + "24.hy3");
+    expectFindings(route24.problems, {});
 
     const FareCheck route999 = checkFareFile(fare + "999.hy3");
     expectFindings(route999.problems, {{0, fare_kind::kNoRecords}});

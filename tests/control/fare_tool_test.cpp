@@ -158,6 +158,7 @@ TEST_F(FareTool, UsageAndFilesThatCannotBeUsedExitWith2) {
     EXPECT_FALSE(unwritable.errors.isEmpty());
 }
 
+// The bundled routes pass (their long names are noted); the empty route 999 does not.
 TEST_F(FareTool, CheckReportsTheBundledRoutes) {
     const ToolRun run = runHakobeTool(
         {"fare", "check", kSamples + "123.hy3", kSamples + "8.hy3", kSamples + "999.hy3"});
@@ -171,24 +172,39 @@ TEST_F(FareTool, CheckReportsTheBundledRoutes) {
 
     const QJsonObject route123 = QJsonDocument::fromJson(first).object();
     EXPECT_EQ(route123["records"].toInt(), 18);
-    const QJsonObject late = route123["problems"].toArray()[0].toObject();
-    EXPECT_EQ(late.keys(), QStringList({"column", "kind", "row", "what"}));
-    EXPECT_EQ(late["row"].toInt(), 18);
-    EXPECT_EQ(late["column"].toInt(), 1);
-    EXPECT_EQ(late["kind"].toString(), "late-fare-too-wide");
+    EXPECT_EQ(findings(route123, "problems"), QStringList());
     EXPECT_EQ(findings(route123, "notes"),
-              QStringList({"7 scrolls", "9 scrolls", "16 scrolls", "17 scrolls"}));
+              QStringList({"4 scrolls", "7 scrolls", "9 scrolls", "16 scrolls", "17 scrolls"}));
 
     const QJsonObject route8 = QJsonDocument::fromJson(run.lines()[1]).object();
-    EXPECT_EQ(findings(route8, "problems"), QStringList({"4 split-character"}));
-    const QJsonObject split = route8["problems"].toArray()[0].toObject();
-    EXPECT_FALSE(split.contains("column"));
-    EXPECT_TRUE(split["what"].toString().contains(QStringLiteral("「前」")));
-    EXPECT_EQ(findings(route8, "notes"), QStringList({"2 scrolls"}));
+    EXPECT_EQ(findings(route8, "problems"), QStringList());
+    EXPECT_EQ(findings(route8, "notes"), QStringList({"2 scrolls", "3 scrolls"}));
 
     const QJsonObject route999 = QJsonDocument::fromJson(run.lines()[2]).object();
     EXPECT_EQ(route999["records"].toInt(), 0);
     EXPECT_EQ(findings(route999, "problems"), QStringList({"0 no-records"}));
+}
+
+// A fare finding names its column; a name finding has none.
+TEST_F(FareTool, CheckNamesTheColumnOfAFareFinding) {
+    const QString file =
+        write("late.hy3", fareFile({stop("AB", 1, {510}), stop("\x83\x41\x83\x43\x83\x45"
+                                                               "a\x91\x4f",
+                                                               2)}));
+    const ToolRun run = runHakobeTool({"fare", "check", file});
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonObject line = QJsonDocument::fromJson(run.lines().value(0)).object();
+    const QJsonArray problems = line["problems"].toArray();
+    ASSERT_EQ(problems.size(), 2) << run.output.toStdString();
+    const QJsonObject late = problems[0].toObject();
+    EXPECT_EQ(late.keys(), QStringList({"column", "kind", "row", "what"}));
+    EXPECT_EQ(late["row"].toInt(), 1);
+    EXPECT_EQ(late["column"].toInt(), 1);
+    EXPECT_EQ(late["kind"].toString(), "late-fare-too-wide");
+    const QJsonObject split = problems[1].toObject();
+    EXPECT_EQ(split["kind"].toString(), "split-character");
+    EXPECT_FALSE(split.contains("column"));
+    EXPECT_TRUE(split["what"].toString().contains(QStringLiteral("「前」")));
 }
 
 TEST_F(FareTool, CheckFindsEachDefectOfABrokenSet) {
