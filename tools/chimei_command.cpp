@@ -76,6 +76,7 @@ Json describe(const ChimeiOptions& options) {
             {"drawnAs", cp932::decode(plan.drawnAs)},
             {"transposed", plan.transposed},
             {"face", chimei::faceKey(plan.face)},
+            {"faceFile", chimei::faceFileKey(plan, options.bold)},
         }));
     }
     return Json::object({
