@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +110,8 @@ class BacklightSwitchTest : public QObject {
 };
 
 void BacklightSwitchTest::initTestCase() {
+    // A new board reads the user's view.ini: here Qt's test location instead.
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir_.isValid());
     bigBmp_ = dir_.filePath("big.bmp");
     QVERIFY(patternPicture(800, 600).save(bigBmp_, "BMP"));
