@@ -1,5 +1,6 @@
 // What showing and scrolling a stop name costs next to a 60 Hz frame (16.7 ms): SetChimei of a
-// short and a long name, and the share of one core a running scroll takes.
+// short and a long name, opening the bitmap faces once, and the share of one core a running
+// scroll takes.
 #include <ctime>
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "stopname/bitmap_face.h"
 #include "stopname/widgets/chimei_ctl_a.h"
 
 namespace {
@@ -32,6 +34,18 @@ void BM_SetChimei(benchmark::State& state, const QString& name) {
 }
 BENCHMARK_CAPTURE(BM_SetChimei, six_cells, kSixCells)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SetChimei, thirty_cells, kThirtyCells)->Unit(benchmark::kMicrosecond);
+
+// Finding and opening the Gothic and half-width bitmap faces, as the first name shown does
+// once in a run (each file is unpacked and read whole).
+void BM_OpenBitmapFaces(benchmark::State& state) {
+    using chimei::BitmapFaces;
+    for (auto _ : state) {
+        const BitmapFaces faces(QString::fromLatin1(BitmapFaces::kInstalledFolder));
+        benchmark::DoNotOptimize(faces.face(BitmapFaces::File::Gothic));
+        benchmark::DoNotOptimize(faces.face(BitmapFaces::File::HalfWidth));
+    }
+}
+BENCHMARK(BM_OpenBitmapFaces)->Unit(benchmark::kMillisecond);
 
 // One second of a shown control scrolling a long name at the given Speed, the event loop
 // running as in the program.

@@ -10,6 +10,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data
   libmecab-dev mecab-ipadic-utf8
   fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho
+  libfreetype-dev xfonts-shinonome
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -14,7 +14,10 @@ constexpr int kPaper = 1;  // colour index of white
 
 }  // namespace
 
-DotCanvas::DotCanvas() : canvas_(kSize, kSize, QImage::Format_Mono) {
+DotCanvas::DotCanvas() : DotCanvas(BitmapFaces::installed()) {}
+
+DotCanvas::DotCanvas(const BitmapFaces& faces)
+    : faces_(&faces), canvas_(kSize, kSize, QImage::Format_Mono) {
     canvas_.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     canvas_.fill(kPaper);
 }
@@ -45,6 +48,40 @@ GlyphPlan DotCanvas::drawDot16(QImage& strip, int32_t x, int32_t y, QByteArrayVi
 }
 
 void DotCanvas::print(const GlyphPlan& plan, bool bold) {
+    const PieceBitmaps bitmaps = faces_->bitmapsFor(plan.drawnAs, plan.face, bold);
+    if (bitmaps.face != nullptr) {
+        printBitmaps(plan, bitmaps);
+    } else {
+        printOutline(plan, bold);
+    }
+}
+
+void DotCanvas::printBitmaps(const GlyphPlan& plan, const PieceBitmaps& bitmaps) {
+    // As with the outline face, the character cell's top-left is (textX, textY) and the
+    // baseline lies one ascent below its top.
+    const int baseline = plan.textY + bitmaps.face->ascent();
+    int pen = plan.textX;
+    for (int k = 0; k < bitmaps.count; ++k) {
+        const BitmapGlyph& glyph = *bitmaps.glyphs[k];
+        const int left = pen + glyph.left;
+        const int top = baseline - glyph.top;
+        for (int row = 0; row < glyph.height; ++row) {
+            const int y = top + row;
+            if (y < 0 || y >= kSize) {
+                continue;
+            }
+            for (int column = 0; column < glyph.width; ++column) {
+                const int x = left + column;
+                if (x >= 0 && x < kSize && glyph.dot(column, row)) {
+                    canvas_.setPixel(x, y, kInk);
+                }
+            }
+        }
+        pen += glyph.advance;
+    }
+}
+
+void DotCanvas::printOutline(const GlyphPlan& plan, bool bold) {
     const QFont font = dotFont(plan.face, bold);
     QPainter painter(&canvas_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);

@@ -5,7 +5,8 @@ namespace {
 
 // The display is designed for "ＭＳ ゴシック" and "ＭＳ 明朝", which Debian does not have; the
 // IPA faces (fonts-ipafont-gothic, fonts-ipafont-mincho) are the Gothic and Mincho that take
-// their place, and this is the one place that says so.
+// their place for the characters the 16-dot bitmap faces lack, and this is the one place that
+// says so.
 constexpr const char* kGothicFamily = "IPAGothic";
 constexpr const char* kMinchoFamily = "IPAMincho";
 
@@ -28,6 +29,14 @@ QFont dotFont(GlyphFace face, bool bold) {
 
 QString faceKey(GlyphFace face) {
     return face == GlyphFace::Mincho ? QStringLiteral("mincho") : QStringLiteral("gothic");
+}
+
+QString faceFileKey(const GlyphPlan& plan, bool bold, const BitmapFaces& faces) {
+    if (plan.drawnAs.isEmpty()) {
+        return {};
+    }
+    const PieceBitmaps bitmaps = faces.bitmapsFor(plan.drawnAs, plan.face, bold);
+    return bitmaps.face != nullptr ? bitmaps.face->fileName() : QStringLiteral("outline");
 }
 
 }  // namespace chimei

@@ -6,17 +6,20 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "platform/color_value.h"
 #include "platform/cp932.h"
 #include "stopname/chimei_layout.h"
 #include "stopname/dot_font.h"
 #include "stopname/dot_glyph.h"
 #include "stopname/widgets/chimei_ctl_a.h"
+#include "stopname/zoomed_strip.h"
 #include "tools/command.h"
 #include "tools/json.h"
 
 namespace {
 
-constexpr const char* kUsage = "chimei TEXT [--mode M] [--fontmode F] [--bold] [--png OUT.png]";
+constexpr const char* kUsage =
+    "chimei TEXT [--mode M] [--fontmode F] [--bold] [--png OUT.png] [--zoom N] [--led]";
 
 struct ChimeiOptions {
     QString text;
@@ -24,6 +27,8 @@ struct ChimeiOptions {
     int16_t fontMode = ChimeiCtl_A::kDefaultFontMode;
     bool bold = false;
     QString pngPath;
+    int zoom = 1;      // the picture enlarged, as a board shown 1 to 4 times its size has it
+    bool led = false;  // lit dots as round LEDs, from zoom 2 on
 };
 
 std::optional<int16_t> parseInt16(const QString& word) {
@@ -39,6 +44,16 @@ QString parseOptions(const QStringList& args, ChimeiOptions& options) {
         const QString& word = args[i];
         if (word == QLatin1String("--bold")) {
             options.bold = true;
+        } else if (word == QLatin1String("--led")) {
+            options.led = true;
+        } else if (word == QLatin1String("--zoom")) {
+            const std::optional<int16_t> value =
+                i + 1 < args.size() ? parseInt16(args[i + 1]) : std::nullopt;
+            if (!value || *value < 1 || *value > 4) {
+                return QStringLiteral("--zoom takes 1, 2, 3 or 4");
+            }
+            options.zoom = *value;
+            ++i;
         } else if (word == QLatin1String("--mode") || word == QLatin1String("--fontmode")) {
             const std::optional<int16_t> value =
                 i + 1 < args.size() ? parseInt16(args[i + 1]) : std::nullopt;
@@ -76,6 +91,7 @@ Json describe(const ChimeiOptions& options) {
             {"drawnAs", cp932::decode(plan.drawnAs)},
             {"transposed", plan.transposed},
             {"face", chimei::faceKey(plan.face)},
+            {"faceFile", chimei::faceFileKey(plan, options.bold)},
         }));
     }
     return Json::object({
@@ -110,7 +126,11 @@ int runChimei(const QStringList& args) {
         control.SetFontMode(options.fontMode);
         control.SetFontBold(options.bold);
         control.SetChimei(options.text);
-        if (!control.StripImage().save(options.pngPath, "PNG")) {
+        const QImage picture =
+            options.zoom == 1 ? control.StripImage()
+                              : chimei::zoomedStrip(control.StripImage(), options.zoom, options.led,
+                                                    rgbFromColorValue(control.BackColor()));
+        if (!picture.save(options.pngPath, "PNG")) {
             std::fprintf(stderr, "hakobe-tool: cannot write %s\n",
                          options.pngPath.toLocal8Bit().constData());
             return exitcode::Unreadable;

@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kUsage =
     "render [--settings FILE] [--fare-dir D] [--tape-dir T] --route R --section S [--steps N] "
-    "[--back M] [--late-night] [--board OUT.png] [--panel OUT.png]";
+    "[--back M] [--late-night] [--board OUT.png] [--zoom N] [--led] [--panel OUT.png]";
 
 struct RenderOptions {
     QString settings;
@@ -38,6 +38,8 @@ struct RenderOptions {
     int back = 0;
     bool lateNight = false;
     QString boardPng;
+    int zoom = 1;
+    bool led = false;
     QString panelPng;
 };
 
@@ -55,6 +57,10 @@ QString parseOptions(const QStringList& args, RenderOptions& options) {
         const QString& word = args[i];
         if (word == QLatin1String("--late-night")) {
             options.lateNight = true;
+            continue;
+        }
+        if (word == QLatin1String("--led")) {
+            options.led = true;
             continue;
         }
         if (!word.startsWith(QLatin1String("--"))) return QStringLiteral("unexpected ") + word;
@@ -79,6 +85,12 @@ QString parseOptions(const QStringList& args, RenderOptions& options) {
             (word == QLatin1String("--steps") ? options.steps : options.back) = count;
         } else if (word == QLatin1String("--board")) {
             options.boardPng = value;
+        } else if (word == QLatin1String("--zoom")) {
+            bool ok = false;
+            options.zoom = value.toInt(&ok);
+            if (!ok || options.zoom < 1 || options.zoom > 4) {
+                return QStringLiteral("--zoom takes 1, 2, 3 or 4");
+            }
         } else if (word == QLatin1String("--panel")) {
             options.panelPng = value;
         } else {
@@ -117,6 +129,10 @@ int runRender(const QStringList& args) {
     system.Form_Load();
     // The settings file is only read: nothing is saved from here.
     system.settingsFile().setPath({});
+    // The picture shows the board as asked, whatever size the user last chose for it; the
+    // choice kept for the next start stays as it is.
+    system.board().setZoom(options.zoom);
+    system.board().setLedDots(options.led);
     if (options.fareDir) system.options().Text2[0]->setText(*options.fareDir);
     if (options.tapeDir) system.options().Text2[1]->setText(*options.tapeDir);
     const qsizetype routeMessages = offscreen.messages().shown.size();

@@ -1,10 +1,15 @@
 #include "board/widgets/form1.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QActionGroup>
 #include <QBitmap>
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTime>
@@ -16,6 +21,8 @@
 #include "board/builtin_panel.h"
 #include "board/label_faces.h"
 #include "board/seiri_labels.h"
+#include "board/view_settings.h"
+#include "board/widgets/board_zoom_layer.h"
 #include "board/widgets/s_degit.h"
 #include "platform/color_value.h"
 #include "platform/window_position.h"
@@ -56,7 +63,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     createCells();
     createLabels();
     createClock();
+    createViewMenu();
     applyWindowShape();
+    setViewSettingsPath(defaultViewSettingsPath());
 }
 
 void Form1::createCells() {
@@ -99,6 +108,23 @@ void Form1::createClock() {
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
 
+void Form1::createViewMenu() {
+    viewMenu_ = new QMenu(this);
+    QMenu* zoomMenu = viewMenu_->addMenu(QStringLiteral("表示倍率"));
+    auto* zoomGroup = new QActionGroup(zoomMenu);
+    for (int zoom = ViewSettings::kMinZoom; zoom <= ViewSettings::kMaxZoom; ++zoom) {
+        QAction* action = zoomMenu->addAction(QStringLiteral("×%1").arg(zoom));
+        action->setCheckable(true);
+        zoomGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, zoom] { zoomChosen(zoom); });
+        zoomActions_[zoom - 1] = action;
+    }
+    ledDotsAction_ = viewMenu_->addAction(QStringLiteral("LED表示"));
+    ledDotsAction_->setCheckable(true);
+    connect(ledDotsAction_, &QAction::triggered, this, &Form1::ledDotsChosen);
+    showViewChoices();
+}
+
 // The board has no frame of its own, so its frame is its client area and Qt moves it where it
 // is asked, framed or not.
 void Form1::GetFormInfo(int32_t& FormLeft, int32_t& FormTop) const {
@@ -129,10 +155,62 @@ void Form1::applyWindowShape() {
     QPainter painter(&shape);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::color1);
-    const qreal radius = board_layout::kCornerEllipse / 2.0;
+    const qreal radius = board_layout::kCornerEllipse / 2.0 * zoom_;
     painter.drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
     painter.end();
     setMask(shape);
+}
+
+void Form1::setZoom(int zoom) {
+    zoom = std::clamp(zoom, ViewSettings::kMinZoom, ViewSettings::kMaxZoom);
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        setFixedSize(board_layout::kBoardWidth * zoom_, board_layout::kBoardHeight * zoom_);
+        if (zoom_ > 1) {
+            if (zoomLayer_ == nullptr) {
+                zoomLayer_ = new BoardZoomLayer(*this);
+            }
+            zoomLayer_->cover();
+        } else if (zoomLayer_ != nullptr) {
+            // At ×1 the widgets show themselves, exactly as they always have.
+            zoomLayer_->uncover();
+        }
+        applyWindowShape();
+        update();
+    }
+    showViewChoices();
+}
+
+void Form1::setLedDots(bool on) {
+    ledDots_ = on;
+    if (zoomLayer_ != nullptr) {
+        zoomLayer_->update();
+    }
+    showViewChoices();
+}
+
+void Form1::setViewSettingsPath(const QString& path) {
+    viewSettingsPath_ = path;
+    const ViewSettings stored = loadViewSettings(path);
+    setLedDots(stored.ledDots);
+    setZoom(stored.zoom);
+}
+
+void Form1::zoomChosen(int zoom) {
+    setZoom(zoom);
+    saveViewSettings(viewSettingsPath_, {zoom_, ledDots_});
+}
+
+void Form1::ledDotsChosen(bool on) {
+    setLedDots(on);
+    saveViewSettings(viewSettingsPath_, {zoom_, ledDots_});
+}
+
+void Form1::showViewChoices() {
+    zoomActions_[zoom_ - 1]->setChecked(true);
+    ledDotsAction_->setChecked(ledDots_);
+    // At ×1 a dot is one pixel: there is no room for a round one.
+    ledDotsAction_->setEnabled(zoom_ >= 2);
 }
 
 void Form1::setChimeiControl(QWidget* control) {
@@ -182,9 +260,55 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::paintEvent(QPaintEvent*) {
+    if (zoom_ > 1) {
+        return;  // the zoom layer paints all of it
+    }
     QPainter painter(this);
     painter.fillRect(rect(), kButtonFace);
     painter.drawImage(0, 0, picture_);
+}
+
+void Form1::paintUnzoomed(QPainter& painter, const QRect& part) const {
+    painter.fillRect(part, kButtonFace);
+    painter.drawImage(0, 0, picture_);
+    for (QObject* object : children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget == nullptr || widget == zoomLayer_ || widget->isWindow() || widget->isHidden()) {
+            continue;
+        }
+        const QRect inWidget = part.translated(-widget->pos()) & widget->rect();
+        if (!inWidget.isEmpty()) {
+            // render() puts the top-left of the part it draws at the offset given.
+            widget->render(&painter, widget->pos() + inWidget.topLeft(), QRegion(inWidget),
+                           QWidget::DrawChildren);
+        }
+    }
+}
+
+QWidget* Form1::boardWidgetAt(QPoint at) const {
+    const QObjectList& stack = children();  // bottom to top
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        auto* widget = qobject_cast<QWidget*>(*it);
+        if (widget == nullptr || widget == zoomLayer_ || widget->isWindow() || widget->isHidden() ||
+            widget->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+            !widget->geometry().contains(at)) {
+            continue;
+        }
+        QWidget* inner = widget->childAt(at - widget->pos());
+        return inner != nullptr ? inner : widget;
+    }
+    return nullptr;
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) { viewMenu_->popup(event->globalPos()); }
+
+void Form1::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    // A widget put on the board later (the stop-name control) goes under the zoom layer.
+    if (event->added() && zoomLayer_ != nullptr && event->child() != zoomLayer_ &&
+        event->child()->isWidgetType()) {
+        zoomLayer_->raise();
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -195,25 +319,36 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
-    // Only the background drags; cells and labels keep their own clicks.
+    // Only the background drags; cells and labels keep their own clicks. Enlarged, the zoom
+    // layer covers the board and tells the background from the widgets itself.
     if (event->button() != Qt::LeftButton || childAt(event->position().toPoint())) {
         return;
     }
+    beginDrag(event->globalPosition());
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    dragTo(event->globalPosition(), event->buttons());
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) { endDrag(event->button()); }
+
+void Form1::beginDrag(const QPointF& globalPosition) {
     if (windowHandle() && windowHandle()->startSystemMove()) {
         return;
     }
     dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - pos();
+    dragOffset_ = globalPosition.toPoint() - pos();
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - dragOffset_);
+void Form1::dragTo(const QPointF& globalPosition, Qt::MouseButtons buttons) {
+    if (dragging_ && (buttons & Qt::LeftButton)) {
+        move(globalPosition.toPoint() - dragOffset_);
     }
 }
 
-void Form1::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+void Form1::endDrag(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
         dragging_ = false;
     }
 }

@@ -5,14 +5,19 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
+class BoardZoomLayer;
+class QAction;
 class QLabel;
+class QMenu;
 class QTimer;
 class S_Degit;
 
 // The fare board: a borderless rounded window showing the panel picture, the 40 fare cells
-// with their ticket-number labels, and the stop-name strip. Dragged by its background.
+// with their ticket-number labels, and the stop-name strip. Dragged by its background; its
+// context menu shows it enlarged.
 class Form1 : public QWidget {
     Q_OBJECT
   public:
@@ -25,8 +30,20 @@ class Form1 : public QWidget {
     void SetFormInfo(int32_t FormLeft, int32_t FormTop);
     // The shape belongs to the window from the moment it is set; there is nothing to free.
     void DeleteRgn();
-    // Cuts the corners round with 12 × 12 ellipses.
+    // Cuts the corners round with 12 × 12 ellipses, enlarged with the board.
     void applyWindowShape();
+
+    // The board shown 1 to 4 times its size: drawn at its own size as ever and every pixel
+    // shown as a square of zoom × zoom, the widgets keeping their own sizes and places. From
+    // ×2 on the stop-name strip's lit dots may be round LEDs. The context menu (表示倍率,
+    // LED表示) sets both and keeps them in the view settings file; these setters only show.
+    int Zoom() const { return zoom_; }
+    void setZoom(int zoom);
+    bool LedDots() const { return ledDots_; }
+    void setLedDots(bool on);
+    // Reads zoom and LED dots from the view settings file at `path`, where the context menu
+    // keeps them from then on. A new board reads view.ini in the user's configuration folder.
+    void setViewSettingsPath(const QString& path);
 
     // The stop-name control goes into the strip at the left.
     void setChimeiControl(QWidget* control);
@@ -59,14 +76,39 @@ class Form1 : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
   private:
+    friend class BoardZoomLayer;
+
     void createCells();
     void createLabels();
     void createClock();
+    void createViewMenu();
+
+    void zoomChosen(int zoom);
+    void ledDotsChosen(bool on);
+    void showViewChoices();
+
+    // The board at its own size: the picture and the widgets over it, within `part`.
+    void paintUnzoomed(QPainter& painter, const QRect& part) const;
+    // The innermost board widget at a point of the board at its own size, the zoom layer
+    // left out; null on the background.
+    QWidget* boardWidgetAt(QPoint at) const;
+    void beginDrag(const QPointF& globalPosition);
+    void dragTo(const QPointF& globalPosition, Qt::MouseButtons buttons);
+    void endDrag(Qt::MouseButton button);
 
     QImage picture_;
     QWidget* controlPanel_ = nullptr;
+    int zoom_ = 1;
+    bool ledDots_ = true;
+    QString viewSettingsPath_;
+    BoardZoomLayer* zoomLayer_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    std::array<QAction*, 4> zoomActions_{};
+    QAction* ledDotsAction_ = nullptr;
     // Dragging by hand where the window system cannot move the window itself.
     bool dragging_ = false;
     QPoint dragOffset_;

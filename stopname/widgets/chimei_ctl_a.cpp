@@ -4,10 +4,12 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 
 #include "platform/color_value.h"
 #include "stopname/widgets/chimei_strip.h"
+#include "stopname/zoomed_strip.h"
 
 namespace {
 
@@ -130,6 +132,26 @@ QPoint ChimeiCtl_A::StripPos() const { return Picture1->pos(); }
 QSize ChimeiCtl_A::FrameSize() const { return Picture2->size(); }
 
 QSize ChimeiCtl_A::sizeHint() const { return QSize(kFrameWidth, kFrameHeight); }
+
+void ChimeiCtl_A::paintLedDots(QPainter& painter, int zoom, const QRect& area) const {
+    const QPoint insideOrigin = Picture2->pos() + frameInside_->pos();
+    const QRect inside = QRect(insideOrigin, frameInside_->size()) & area;
+    if (inside.isEmpty()) {
+        return;
+    }
+    // Where the strip does not reach (below a name that has scrolled up) the frame shows its
+    // own background, the strip's colour.
+    const QRgb back = Picture1->back();
+    const QRect zoomedInside(inside.topLeft() * zoom, inside.size() * zoom);
+    painter.save();
+    painter.setClipRect(zoomedInside, Qt::IntersectClip);
+    painter.fillRect(zoomedInside, QColor(back));
+    const QPoint stripOrigin = insideOrigin + Picture1->pos();
+    painter.translate(stripOrigin * zoom);
+    chimei::paintZoomedStrip(painter, Picture1->image(), inside.translated(-stripOrigin), zoom,
+                             true, back);
+    painter.restore();
+}
 
 void ChimeiCtl_A::DrawDot16(int32_t x, int32_t y, QByteArrayView piece) {
     Picture3.drawDot16(Picture1->image(), x, y, piece,

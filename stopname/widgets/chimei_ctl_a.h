@@ -14,6 +14,7 @@
 #include "stopname/dot_canvas.h"
 
 class QFrame;
+class QPainter;
 class ChimeiStrip;
 
 // The stop-name display of the fare board: a narrow frame in which a name is written top to
@@ -71,6 +72,11 @@ class ChimeiCtl_A : public QWidget {
     QSize FrameSize() const;
     bool StopScroll() const { return scroll_.stopScroll(); }
     chimei::ChimeiScroll::Phase ScrollPhase() const { return scroll_.phase(); }
+
+    // For a board shown `zoom` times enlarged: paints the part `area` (in the control's own
+    // pixels) of what the frame holds, with each lit dot a round LED, the control's top-left at
+    // the painter's origin. The frame itself is left to the board's enlarged picture.
+    void paintLedDots(QPainter& painter, int zoom, const QRect& area) const;
 
     QSize sizeHint() const override;
 

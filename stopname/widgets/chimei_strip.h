@@ -15,6 +15,7 @@ class ChimeiStrip : public QWidget {
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
 
+    QRgb back() const { return back_; }
     void setBack(QRgb back);
     // A new, blank image of the given height.
     void setStripHeight(int height);

@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -177,6 +178,8 @@ class BacklightSwitchTest : public QObject {
 };
 
 void BacklightSwitchTest::initTestCase() {
+    // A new board reads the user's view.ini: here Qt's test location instead.
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir_.isValid());
     bigBmp_ = dir_.filePath("big.bmp");
     QVERIFY(patternPicture(800, 600).save(bigBmp_, "BMP"));

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +37,7 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton
 class Form1Test : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void cellsAndLabelsStandAtTheirPlaces();
     void hiddenControlsAndClock();
     void cornersAreCutRound();
@@ -53,6 +55,12 @@ class Form1Test : public QObject {
     void rendersTheBoard_data();
     void rendersTheBoard();
 };
+
+void Form1Test::initTestCase() {
+    // A new board reads the user's view.ini: here Qt's test location, which has none, so that
+    // every board starts at its own size.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void Form1Test::cellsAndLabelsStandAtTheirPlaces() {
     Form1 board;

@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -228,6 +229,50 @@ class ChimeiCtlATest : public QObject {
         QVERIFY(blank(control.StripImage(), kDefaultBack));
         control.SetAppearance(1);
         QCOMPARE(control.FrameSize(), QSize(37, 195));
+    }
+
+    void ledDotsLieWhereTheStripShowsItsDots_data() {
+        QTest::addColumn<bool>("scrolled");
+        QTest::newRow("still") << false;
+        QTest::newRow("scrolled up") << true;
+    }
+
+    void ledDotsLieWhereTheStripShowsItsDots() {
+        QFETCH(bool, scrolled);
+        constexpr int kZoom = 3;
+        constexpr QRgb kUntouched = 0xFF000000;
+        ChimeiCtl_A control;
+        control.SetScrollStartWait(0);
+        control.SetSpeed(20);
+        control.SetChimei(scrolled ? kSevenCells : u"前"_qs);
+        if (scrolled) {
+            QTRY_VERIFY(control.StripPos().y() < -5);
+        }
+        // Read and painted with no event between, so that the strip does not move meanwhile.
+        const QPoint stripPos = control.StripPos();
+        QImage zoomed(control.size() * kZoom, QImage::Format_RGB32);
+        zoomed.fill(kUntouched);
+        QPainter painter(&zoomed);
+        control.paintLedDots(painter, kZoom, control.rect());
+        painter.end();
+
+        const QPoint inside(2, 2);                 // the sunken frame's border is two pixels wide
+        QCOMPARE(zoomed.pixel(0, 0), kUntouched);  // the frame is not the LEDs' to paint
+        QCOMPARE(zoomed.pixel(zoomed.width() - 1, zoomed.height() - 1), kUntouched);
+        QCOMPARE(zoomed.pixel(inside * kZoom), kDefaultBack);
+        const QImage& strip = control.StripImage();
+        int checked = 0;
+        for (int y = -stripPos.y(); y < -stripPos.y() + 190; ++y) {
+            for (int x = 0; x < 33; ++x) {
+                if (strip.pixel(x, y) == kDefaultBack) {
+                    continue;
+                }
+                const QPoint centre = (inside + stripPos + QPoint(x, y)) * kZoom + QPoint(1, 1);
+                QCOMPARE(zoomed.pixel(centre), kDefaultFore);
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 20);
     }
 
     void settersReportTheirProperty() {
