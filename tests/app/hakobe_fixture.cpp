@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +27,9 @@ void RecordingUiPump::block(int ms) {
 }
 
 HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath) {
+    // The board's view and the voice settings come from the user's configuration folder: a
+    // test reads and writes Qt's test folder instead.
+    QStandardPaths::setTestModeEnabled(true);
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
     QDir(dir_.path()).mkdir(QStringLiteral("fare"));
     QDir(dir_.path()).mkdir(QStringLiteral("tape"));

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 
@@ -21,7 +22,12 @@
 
 // The options dialog over recording services: the messages it shows, the custom colours it
 // shares and the folders it asks to open.
-struct DialogRig {
+// The board's view comes from the user's configuration folder: a test reads Qt's test folder.
+struct TestFolders {
+    TestFolders() { QStandardPaths::setTestModeEnabled(true); }
+};
+
+struct DialogRig : TestFolders {
     RecordingMessageHost messages;
     CustColors custColors{};
     QStringList opened;
