@@ -16,6 +16,6 @@ void fuzzPanelPicture(QByteArrayView data) {
         FUZZ_CHECK(image.width() <= kMaxPanelPictureSide);
         FUZZ_CHECK(image.height() <= kMaxPanelPictureSide);
     } catch (const RuntimeError& error) {
-        FUZZ_CHECK(error.number() == 481);
+        FUZZ_CHECK(error.number() == err::InvalidPicture);
     }
 }

@@ -1,4 +1,5 @@
 #include "fuzz/fuzz_support.h"
+#include "platform/runtime_error.h"
 #include "sound/tape_file.h"
 
 namespace {
@@ -19,8 +20,9 @@ bool sameState(const TapeState& a, const TapeState& b) {
 }  // namespace
 
 // The input is an announcement file, read as route 7. A read that succeeds has one entry per
-// line and starts before the first; one that fails names its error and points no further than
-// the entries it has; and reading the same bytes again gives the same state.
+// line and starts before the first; one that fails names its error and points at the record
+// that failed (one past the last line when a line held too many fields); and reading the same bytes
+// again gives the same state.
 void fuzzTapeFile(QByteArrayView data) {
     writeScratchFile(QStringLiteral("7tp.csv"), data);
 
@@ -34,8 +36,20 @@ void fuzzTapeFile(QByteArrayView data) {
     } else {
         FUZZ_CHECK(result.errorNumber != 0);
         FUZZ_CHECK(!result.error.isEmpty());
-        FUZZ_CHECK(state.TapePos >= 0);
-        FUZZ_CHECK(state.TapePos <= static_cast<int32_t>(state.TapeData.size()));
+        if (state.TapeCount == 0) {
+            // An empty file: only the count changes.
+            FUZZ_CHECK(result.errorNumber == err::InputPastEnd);
+            TapeState expected = previousRoute();
+            expected.TapeCount = 0;
+            FUZZ_CHECK(sameState(state, expected));
+        } else {
+            FUZZ_CHECK(state.TapeData.size() == static_cast<size_t>(state.TapeCount));
+            FUZZ_CHECK(state.TapePos >= 1);
+            // One past the last line only when a line held more records than one.
+            FUZZ_CHECK(state.TapePos <= state.TapeCount ||
+                       (state.TapePos == state.TapeCount + 1 &&
+                        result.errorNumber == err::SubscriptOutOfRange));
+        }
     }
 
     TapeState again = previousRoute();

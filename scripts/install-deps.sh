@@ -11,6 +11,7 @@ packages=(
   libmecab-dev mecab-ipadic-utf8
   fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 sudo_cmd=()
