@@ -2,6 +2,7 @@
 // through the fuzz targets' own checks, in the normal build. A broken promise ends the test
 // with the file named on the line before.
 #include <cstdio>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 #include <QFile>
 
 #include "fuzz/fuzz_support.h"
+
+// Names the target in test output instead of its bytes.
+void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
 
 namespace {
 

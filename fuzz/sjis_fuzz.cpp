@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -23,7 +24,10 @@ void fuzzSjisStrings(QByteArrayView data) {
     if (data.size() < 4) return;
     const int32_t start = int16At(data, 0);
     const int32_t length = int16At(data, 2);
-    const QString text = cp932::decode(data.sliced(4));
+    // The helpers work on stop names and labels; longer texts only slow the cuts below, which
+    // take the whole text each time.
+    const QString text =
+        cp932::decode(data.sliced(4).first(std::min<qsizetype>(data.size() - 4, 2048)));
 
     const QByteArray bytes = cp932::encodeLossy(text);
     const int32_t total = LenB_ASCII(text);
