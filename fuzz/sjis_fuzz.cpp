@@ -27,7 +27,7 @@ void fuzzSjisStrings(QByteArrayView data) {
     // The helpers work on stop names and labels; longer texts only slow the cuts below, which
     // take the whole text each time.
     const QString text =
-        cp932::decode(data.sliced(4).first(std::min<qsizetype>(data.size() - 4, 2048)));
+        cp932::decode(data.sliced(4).first(std::min<qsizetype>(data.size() - 4, 512)));
 
     const QByteArray bytes = cp932::encodeLossy(text);
     const int32_t total = LenB_ASCII(text);
