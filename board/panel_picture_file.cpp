@@ -138,5 +138,10 @@ QImage loadPanelPicture(const QString& path) {
         throw RuntimeError(reader.error() == QImageReader::DeviceError ? err::DeviceIo
                                                                        : err::InvalidPicture);
     }
+    // A GIF tells the size of its first frame before reading but draws on its whole screen,
+    // which can be larger.
+    if (picture.width() > kMaxPanelPictureSide || picture.height() > kMaxPanelPictureSide) {
+        throw RuntimeError(err::InvalidPicture);
+    }
     return picture;
 }

@@ -12,6 +12,7 @@ packages=(
   fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho
   libfreetype-dev xfonts-shinonome
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 sudo_cmd=()
