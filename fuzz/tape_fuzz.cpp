@@ -31,7 +31,10 @@ void fuzzTapeFile(QByteArrayView data) {
     if (result.ok) {
         FUZZ_CHECK(result.errorNumber == 0);
         FUZZ_CHECK(state.TapeCount >= 1);
-        FUZZ_CHECK(state.TapeData.size() == static_cast<size_t>(state.TapeCount));
+        // Records only: the lines past them read as empty announcements.
+        FUZZ_CHECK(state.TapeData.size() <= static_cast<size_t>(state.TapeCount));
+        FUZZ_CHECK(state.entry(state.TapeCount) != nullptr);
+        FUZZ_CHECK(state.entry(state.TapeCount + 1) == nullptr);
         FUZZ_CHECK(state.TapePos == 0);
     } else {
         FUZZ_CHECK(result.errorNumber != 0);
@@ -43,7 +46,7 @@ void fuzzTapeFile(QByteArrayView data) {
             expected.TapeCount = 0;
             FUZZ_CHECK(sameState(state, expected));
         } else {
-            FUZZ_CHECK(state.TapeData.size() == static_cast<size_t>(state.TapeCount));
+            FUZZ_CHECK(state.TapeData.size() <= static_cast<size_t>(state.TapeCount));
             FUZZ_CHECK(state.TapePos >= 1);
             // One past the last line only when a line held more records than one.
             FUZZ_CHECK(state.TapePos <= state.TapeCount ||
