@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -33,14 +35,24 @@ class NoSleepPump final : public UiPump {
     int64_t blocked = 0;
 };
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter final : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int64_t paints = 0;
+};
+
 // Ten characters, as long a name as most stops have: 中央三丁目 and a five-character tail.
 QString stopName(int e) {
     return QStringLiteral("中央三丁目停留所%1").arg(e % 100, 2, 10, QChar(u'0'));
 }
 
-// Stop e charges a fare for every ticket column that changes from stop to stop, so that
-// every cell is drawn anew on each step.
-int16_t fare(int e, int k) { return static_cast<int16_t>(100 + (e * 37 + k * 10) % 900); }
+// Fares in 10-yen steps from 100 to 690 yen, as a route has a few dozen distinct fares; every
+// cell shows another fare at the next stop, so that all 40 change on each step.
+int16_t fare(int e, int k) { return static_cast<int16_t>(100 + 10 * ((e * 7 + k * 3) % 60)); }
 
 class System {
   public:
@@ -100,11 +112,21 @@ void BM_DispDataFullRow(benchmark::State& state) {
     System system;
     system.writeAndEnterRoute(5, 30);
     system->route().RouteSet(1);
+    PaintCounter labels;
+    PaintCounter cells;
+    for (int k = 1; k <= 40; ++k) {
+        system->board().lblSeiriNum[k]->installEventFilter(&labels);
+        system->board().Degit[k]->installEventFilter(&cells);
+    }
     int16_t n = 1;
     for (auto _ : state) {
         n = n == 30 ? 1 : n + 1;
         system->route().DispData(n);
     }
+    // Per stop shown: how many of the 40 ticket labels and 40 cells were painted again.
+    const double stops = static_cast<double>(state.iterations());
+    state.counters["label_paints"] = static_cast<double>(labels.paints) / stops;
+    state.counters["cell_paints"] = static_cast<double>(cells.paints) / stops;
     if (system->board().Degit[40]->model().shownText().isEmpty()) {
         state.SkipWithError("the route was not set");
     }

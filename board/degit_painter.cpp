@@ -40,6 +40,37 @@ const QImage& unlitLayer(const DegitFace& face, int keta, QSize size, uint32_t b
     return layers.emplace(key, std::move(layer)).first->second;
 }
 
+// A whole cell picture: its unlit layer with a shown text lit over it. Fares repeat along a
+// route (a few hundred values at most), so most stops find every cell already drawn.
+using LitKey = std::tuple<UnlitKey, uint32_t, QString>;
+
+// About 6.6 KB a fare cell: a few megabytes at most.
+constexpr std::size_t kMaxLitPictures = 512;
+
+const QImage& litPicture(const DegitFace& face, int keta, QSize size, uint32_t backColor,
+                         uint32_t unlitColor, uint32_t litColor, const QString& shown) {
+    const QImage& layer = unlitLayer(face, keta, size, backColor, unlitColor);
+    if (shown.isEmpty()) {
+        return layer;
+    }
+    static std::map<LitKey, QImage> pictures;
+    LitKey key{{&face, keta, size.width(), size.height(), backColor, unlitColor}, litColor, shown};
+    auto it = pictures.find(key);
+    if (it != pictures.end()) {
+        return it->second;
+    }
+    if (pictures.size() >= kMaxLitPictures) {
+        pictures.clear();
+    }
+    QImage picture = layer.copy();
+    QPainter painter(&picture);
+    const qreal litWidth = std::round(face.width(shown));
+    face.draw(painter, QPointF(picture.width() - litWidth, -1), shown,
+              colorFromColorValue(litColor));
+    painter.end();
+    return pictures.emplace(std::move(key), std::move(picture)).first->second;
+}
+
 }  // namespace
 
 QImage makeDegitSurface(int width, int height, uint32_t backColor) {
@@ -59,23 +90,19 @@ void DrawDegit(QImage& surface, const DegitModel& cell, const DegitValue& value,
     const int keta = cell.Keta();
     const QString shown = lastChars(text, keta);
 
-    QPainter painter;
     if (surface.format() == QImage::Format_RGB32 &&
         surface.bytesPerLine() == qsizetype(surface.width()) * 4) {
-        const QImage& layer = unlitLayer(face, keta, surface.size(), cell.BackColor(), unlitColor);
+        const QImage& picture =
+            litPicture(face, keta, surface.size(), cell.BackColor(), unlitColor, litColor, shown);
         // bits() detaches a surface shared with a picture someone else holds.
-        std::memcpy(surface.bits(), layer.constBits(), layer.sizeInBytes());
-        if (shown.isEmpty()) {
-            return;
-        }
-        painter.begin(&surface);
-    } else {
-        // Surfaces made elsewhere are drawn from the ground up, as their format blends.
-        surface.fill(colorFromColorValue(cell.BackColor()));
-        painter.begin(&surface);
-        face.draw(painter, QPointF(0, -1), QString(std::max(0, keta), u'8'),
-                  colorFromColorValue(unlitColor));
+        std::memcpy(surface.bits(), picture.constBits(), picture.sizeInBytes());
+        return;
     }
+    // Surfaces made elsewhere are drawn from the ground up, as their format blends.
+    surface.fill(colorFromColorValue(cell.BackColor()));
+    QPainter painter(&surface);
+    face.draw(painter, QPointF(0, -1), QString(std::max(0, keta), u'8'),
+              colorFromColorValue(unlitColor));
     const qreal litWidth = std::round(face.width(shown));
     face.draw(painter, QPointF(surface.width() - litWidth, -1), shown,
               colorFromColorValue(litColor));
