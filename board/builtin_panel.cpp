@@ -77,9 +77,9 @@ void drawCells(QPainter& painter) {
     }
 }
 
-}  // namespace
-
-QImage drawBuiltinPanel() {
+// The picture depends on nothing that changes while the program runs, and its text takes
+// several milliseconds to draw, so it is drawn once; callers get a shared copy.
+QImage drawBuiltinPanelOnce() {
     QImage panel(board_layout::kBoardWidth, board_layout::kBoardHeight, QImage::Format_RGB32);
     panel.setDotsPerMeterX(3780);
     panel.setDotsPerMeterY(3780);
@@ -90,5 +90,12 @@ QImage drawBuiltinPanel() {
     drawChimeiWindow(painter);
     drawCaptions(painter);
     drawCells(painter);
+    return panel;
+}
+
+}  // namespace
+
+QImage drawBuiltinPanel() {
+    static const QImage panel = drawBuiltinPanelOnce();
     return panel;
 }

@@ -8,7 +8,8 @@
 #include "board/degit_model.h"
 
 // Draws a cell anew on its surface: one unlit "8" per digit position from the left, then the
-// shown text right-aligned over them in the lit colour. The surface keeps the picture.
+// shown text right-aligned over them in the lit colour. The surface keeps the picture. The
+// pictures are drawn once per face, size, colours and text and copied from then on.
 void DrawDegit(QImage& surface, const DegitModel& cell, const DegitValue& value,
                uint32_t unlitColor, uint32_t litColor, const DegitDrawSettings& settings);
 

@@ -1,6 +1,10 @@
 #include "board/widgets/s_degit.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "board/degit_painter.h"
@@ -24,13 +28,62 @@ void S_Degit::apply(DegitModel::Effect effect) {
     }
 }
 
+namespace {
+
+// The smallest rectangle holding every pixel where two pictures of one size differ.
+QRect changedRect(const QImage& before, const QImage& after) {
+    const int width = after.width();
+    int top = -1;
+    int bottom = -1;
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        if (std::memcmp(a, b, width * sizeof(QRgb)) == 0) {
+            continue;
+        }
+        if (top < 0) top = y;
+        bottom = y;
+        int x = 0;
+        while (a[x] == b[x]) ++x;
+        left = std::min(left, x);
+        x = width - 1;
+        while (a[x] == b[x]) --x;
+        right = std::max(right, x);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+S_Degit::Drawn S_Degit::drawnFrom() const {
+    return {model_.shownText(), model_.BaseForeColor(), model_.DegitForeColor(), model_.BackColor(),
+            model_.Keta(),      model_.DegitSize(),     model_.DegitStyle(),     size()};
+}
+
 void S_Degit::redraw() {
+    Drawn now = drawnFrom();
+    if (drawn_ == now) {
+        return;
+    }
     if (surface_.size() != size()) {
         surface_ = makeDegitSurface(width(), height(), model_.BackColor());
+        drawn_.reset();
     }
-    DrawDegit(surface_, model_, model_.Value(), model_.BaseForeColor(), model_.DegitForeColor(),
+    if (spare_.size() != surface_.size()) {
+        spare_ = makeDegitSurface(width(), height(), model_.BackColor());
+    }
+    DrawDegit(spare_, model_, model_.Value(), model_.BaseForeColor(), model_.DegitForeColor(),
               drawSettings_);
-    update();
+    // Only the pixels that changed are shown anew, so that the ticket labels overlapping a
+    // cell's edge are not painted again for a change that does not reach them.
+    const QRect changed = drawn_ ? changedRect(surface_, spare_) : rect();
+    std::swap(surface_, spare_);
+    drawn_ = std::move(now);
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
 }
 
 void S_Degit::setBaseForeColor(uint32_t color) { apply(model_.setBaseForeColor(color)); }
@@ -71,14 +124,16 @@ void S_Degit::ResetDegit(bool lit) {
 void S_Degit::loadStoredDefinition(const QVariantMap& stored) {
     model_.readProperties(stored);
     surface_.fill(colorFromColorValue(model_.BackColor()));
+    drawn_.reset();
     update();
 }
 
 QSize S_Degit::sizeHint() const { return QSize(model_.pixelWidth(), model_.pixelHeight()); }
 
-void S_Degit::paintEvent(QPaintEvent*) {
+void S_Degit::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), surface_, area);
 }
 
 void S_Degit::resizeEvent(QResizeEvent*) {
@@ -88,6 +143,7 @@ void S_Degit::resizeEvent(QResizeEvent*) {
     painter.drawImage(0, 0, surface_);
     painter.end();
     surface_ = resized;
+    drawn_.reset();
 }
 
 void S_Degit::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QImage>
 #include <QWidget>
@@ -63,10 +64,29 @@ class S_Degit : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // What the kept picture was last drawn from; a redraw from the same is left out.
+    struct Drawn {
+        QString shown;
+        uint32_t baseForeColor = 0;
+        uint32_t degitForeColor = 0;
+        uint32_t backColor = 0;
+        int16_t keta = 0;
+        int16_t degitSize = 0;
+        int16_t degitStyle = 0;
+        QSize size;
+
+        bool operator==(const Drawn&) const = default;
+    };
+
     void apply(DegitModel::Effect effect);
     void redraw();
+    Drawn drawnFrom() const;
 
     DegitModel model_;
     DegitDrawSettings drawSettings_;
     QImage surface_;
+    // The picture before the last redraw, drawn into next, so that a redraw allocates nothing.
+    QImage spare_;
+    // Empty while the kept picture is not what a redraw would draw (new, loaded or resized).
+    std::optional<Drawn> drawn_;
 };

@@ -20,7 +20,8 @@ struct Dlg100Answer {
 };
 
 inline void answerNextDlg100(const Dlg100Answer& answer) {
-    auto* poll = new QTimer;
+    // Owned by the application, so a dialog that never opens leaves nothing behind.
+    auto* poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
         auto* dialog = qobject_cast<Dlg100*>(QApplication::activeModalWidget());
