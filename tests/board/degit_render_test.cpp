@@ -77,6 +77,7 @@ class DegitRenderTest : public QObject {
     void blankLeavesItsPositionUnlit();
     void unknownStyleDrawsWithTheFirstFace();
     void settingsWaitForTheNextRedraw();
+    void aCellShownAgainLooksAsItDidFirst();
     void resetDegitLightsAllOrNothing();
     void loadedCellShowsOnlyItsBackground();
     void showSetDlgStoresWhatTheDialogHandsBack();
@@ -192,6 +193,34 @@ void DegitRenderTest::settingsWaitForTheNextRedraw() {
     cell.setValue(int16_t{0});
     QVERIFY(cell.surface() != before);
     QCOMPARE(cell.size(), QSize(57, 29));
+}
+
+// A cell keeps the pictures it drew; what it shows again must be what it first drew, for
+// every colour, and a changed colour must not come back from an older picture.
+void DegitRenderTest::aCellShownAgainLooksAsItDidFirst() {
+    S_Degit cell;
+    cell.setKeta(3);
+    cell.setDegitSize(2);
+    // Colours no other test uses, so that the first pictures are drawn here.
+    cell.setBaseForeColor(0x123456);
+    cell.setDegitForeColor(0x0A0B0C);
+    cell.setValue(int16_t{123});
+    const QImage first123 = cell.surface();
+    cell.setValue(int16_t{-1});
+    const QImage firstMinus = cell.surface();
+    cell.setValue(QStringLiteral(" "));
+    const QImage firstBlank = cell.surface();
+    cell.setValue(int16_t{123});
+    QCOMPARE(cell.surface(), first123);
+    cell.setValue(int16_t{-1});
+    QCOMPARE(cell.surface(), firstMinus);
+    cell.setValue(QStringLiteral(" "));
+    QCOMPARE(cell.surface(), firstBlank);
+
+    cell.setDegitForeColor(0x0D0E0F);
+    cell.setValue(int16_t{123});
+    QVERIFY(cell.surface() != first123);
+    QCOMPARE(cell.surface().pixelColor(0, 0), first123.pixelColor(0, 0));  // the background stays
 }
 
 void DegitRenderTest::resetDegitLightsAllOrNothing() {
