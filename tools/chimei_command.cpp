@@ -15,6 +15,7 @@
 #include "stopname/zoomed_strip.h"
 #include "tools/command.h"
 #include "tools/json.h"
+#include "tools/offscreen_platform.h"
 
 namespace {
 
@@ -108,11 +109,8 @@ int runChimei(const QStringList& args) {
         return usageError(kUsage, problem);
     }
 
-    // Fonts and the control need the window system; nothing is shown, so no display is
-    // needed either.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // Fonts and the control need the window system.
+    preferOffscreenPlatform();
     static int argc = 1;
     static char name[] = "hakobe-tool";
     static char* argv[] = {name, nullptr};

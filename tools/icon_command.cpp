@@ -4,6 +4,7 @@
 
 #include "board/board_icon.h"
 #include "tools/command.h"
+#include "tools/offscreen_platform.h"
 
 // icon SIZE OUT.png: the program's icon drawn at SIZE × SIZE pixels.
 
@@ -18,7 +19,7 @@ int runIcon(const QStringList& args) {
         return usageError(kUsage,
                           QStringLiteral("icon: expected a size from 16 to 1024 and a file"));
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    preferOffscreenPlatform();
     int argc = 1;
     char name[] = "hakobe-tool";
     char* argv[] = {name, nullptr};

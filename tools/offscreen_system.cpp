@@ -1,20 +1,10 @@
 #include "tools/offscreen_system.h"
 
 #include "platform/widgets/japanese_translations.h"
-
-namespace {
-
-// Runs before the application object and the sound player exist, which read these.
-bool preferOffscreen() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-    return true;
-}
-
-}  // namespace
+#include "tools/offscreen_platform.h"
 
 OffscreenSystem::OffscreenSystem(const QString& settingsPath)
-    : app_((preferOffscreen(), std::make_unique<QApplication>(argc_, argv_))) {
+    : app_((preferOffscreenPlatform(), std::make_unique<QApplication>(argc_, argv_))) {
     installJapaneseTranslations(*app_);
     system_ = std::make_unique<HakobeSystem>(HakobeSystem::Outside{
         .sound = sound_,

@@ -14,6 +14,7 @@
 #include "ticket/ticket_drawing.h"
 #include "tools/command.h"
 #include "tools/json.h"
+#include "tools/offscreen_platform.h"
 
 namespace {
 
@@ -105,10 +106,8 @@ int runTicket(const QStringList& args) {
         return usageError(kUsage, problem);
     }
 
-    // Text is drawn with the window system's fonts; nothing is shown, so no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // Text is drawn with the window system's fonts.
+    preferOffscreenPlatform();
     static int argc = 1;
     static char name[] = "hakobe-tool";
     static char* argv[] = {name, nullptr};
