@@ -1,7 +1,7 @@
 #include "board/degit_painter.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -21,9 +21,28 @@ using UnlitKey = std::tuple<const DegitFace*, int, int, int, uint32_t, uint32_t>
 // picked one after the other would each leave a picture behind, so the cache is bounded.
 constexpr std::size_t kMaxUnlitLayers = 64;
 
-const QImage& unlitLayer(const DegitFace& face, int keta, QSize size, uint32_t backColor,
-                         uint32_t unlitColor) {
-    static std::map<UnlitKey, QImage> layers;
+struct UnlitLayer {
+    QImage picture;
+    QRect inkRows;  // full width, the rows holding a pixel other than the background
+};
+
+QRect inkRowsOf(const QImage& layer, uint32_t backColor) {
+    const QRgb back = colorFromColorValue(backColor).rgb();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        if (std::any_of(line, line + layer.width(), [back](QRgb p) { return p != back; })) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return top < 0 ? QRect() : QRect(0, top, layer.width(), bottom - top + 1);
+}
+
+const UnlitLayer& unlitLayer(const DegitFace& face, int keta, QSize size, uint32_t backColor,
+                             uint32_t unlitColor) {
+    static std::map<UnlitKey, UnlitLayer> layers;
     const UnlitKey key{&face, keta, size.width(), size.height(), backColor, unlitColor};
     auto it = layers.find(key);
     if (it != layers.end()) {
@@ -37,7 +56,8 @@ const QImage& unlitLayer(const DegitFace& face, int keta, QSize size, uint32_t b
     face.draw(painter, QPointF(0, -1), QString(std::max(0, keta), u'8'),
               colorFromColorValue(unlitColor));
     painter.end();
-    return layers.emplace(key, std::move(layer)).first->second;
+    QRect inkRows = inkRowsOf(layer, backColor);
+    return layers.emplace(key, UnlitLayer{std::move(layer), inkRows}).first->second;
 }
 
 // A whole cell picture: its unlit layer with a shown text lit over it. Fares repeat along a
@@ -49,7 +69,7 @@ constexpr std::size_t kMaxLitPictures = 512;
 
 const QImage& litPicture(const DegitFace& face, int keta, QSize size, uint32_t backColor,
                          uint32_t unlitColor, uint32_t litColor, const QString& shown) {
-    const QImage& layer = unlitLayer(face, keta, size, backColor, unlitColor);
+    const QImage& layer = unlitLayer(face, keta, size, backColor, unlitColor).picture;
     if (shown.isEmpty()) {
         return layer;
     }
@@ -73,6 +93,14 @@ const QImage& litPicture(const DegitFace& face, int keta, QSize size, uint32_t b
 
 }  // namespace
 
+QRect degitInkRows(const DegitModel& cell, QSize size, uint32_t unlitColor,
+                   const DegitDrawSettings& settings) {
+    const DegitFace& face =
+        DegitFace::get(degitFaceName(cell.DegitStyle()), degitFontPoints(cell.DegitSize()),
+                       settings.bold, settings.characterSpacing);
+    return unlitLayer(face, cell.Keta(), size, cell.BackColor(), unlitColor).inkRows;
+}
+
 QImage makeDegitSurface(int width, int height, uint32_t backColor) {
     QImage surface(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     surface.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
@@ -92,10 +120,9 @@ void DrawDegit(QImage& surface, const DegitModel& cell, const DegitValue& value,
 
     if (surface.format() == QImage::Format_RGB32 &&
         surface.bytesPerLine() == qsizetype(surface.width()) * 4) {
-        const QImage& picture =
+        // The kept picture is shared, not copied: nothing draws on a cell's surface after.
+        surface =
             litPicture(face, keta, surface.size(), cell.BackColor(), unlitColor, litColor, shown);
-        // bits() detaches a surface shared with a picture someone else holds.
-        std::memcpy(surface.bits(), picture.constBits(), picture.sizeInBytes());
         return;
     }
     // Surfaces made elsewhere are drawn from the ground up, as their format blends.

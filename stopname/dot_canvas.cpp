@@ -9,8 +9,21 @@
 namespace chimei {
 namespace {
 
-constexpr int kInk = 0;    // colour index of black
-constexpr int kPaper = 1;  // colour index of white
+constexpr int kPaper = 1;  // colour index of white; black, the ink, is 0
+
+// The canvas is one bit a pixel, most significant first; a glyph touches a few dozen of its
+// 256 pixels, and the strip pixels are written straight, as a stop name prints thousands.
+bool isPaper(const uchar* row, int x) { return (row[x >> 3] >> (7 - (x & 7))) & 1; }
+
+void setInk(uchar* row, int x) { row[x >> 3] &= static_cast<uchar>(~(0x80 >> (x & 7))); }
+
+void setStripPixel(QImage& strip, QPoint dot, QRgb color) {
+    if (strip.format() == QImage::Format_RGB32) {
+        reinterpret_cast<QRgb*>(strip.scanLine(dot.y()))[dot.x()] = 0xFF000000U | color;
+    } else {
+        strip.setPixel(dot, color);
+    }
+}
 
 }  // namespace
 
@@ -32,15 +45,16 @@ GlyphPlan DotCanvas::drawDot16(QImage& strip, int32_t x, int32_t y, QByteArrayVi
     print(plan, style.bold);
 
     const QRect stripRect = strip.rect();
-    for (int i = 0; i < kSize; ++i) {
-        for (int j = 0; j < kSize; ++j) {
-            if (canvas_.pixelIndex(i, j) != kInk) {
+    for (int j = 0; j < kSize; ++j) {
+        const uchar* row = canvas_.constScanLine(j);
+        for (int i = 0; i < kSize; ++i) {
+            if (isPaper(row, i)) {
                 continue;
             }
             const QPoint dot = plan.transposed ? QPoint(x + kDotPitch * j, y + kDotPitch * i)
                                                : QPoint(x + kDotPitch * i, y + kDotPitch * j);
             if (stripRect.contains(dot)) {
-                strip.setPixel(dot, style.fore);
+                setStripPixel(strip, dot, style.fore);
             }
         }
     }
@@ -70,10 +84,11 @@ void DotCanvas::printBitmaps(const GlyphPlan& plan, const PieceBitmaps& bitmaps)
             if (y < 0 || y >= kSize) {
                 continue;
             }
+            uchar* line = canvas_.scanLine(y);
             for (int column = 0; column < glyph.width; ++column) {
                 const int x = left + column;
                 if (x >= 0 && x < kSize && glyph.dot(column, row)) {
-                    canvas_.setPixel(x, y, kInk);
+                    setInk(line, x);
                 }
             }
         }

@@ -32,6 +32,9 @@ namespace {
 
 // The smallest rectangle holding every pixel where two pictures of one size differ.
 QRect changedRect(const QImage& before, const QImage& after) {
+    if (before.constBits() == after.constBits()) {
+        return {};  // one shared picture
+    }
     const int width = after.width();
     int top = -1;
     int bottom = -1;
@@ -71,15 +74,23 @@ void S_Degit::redraw() {
         surface_ = makeDegitSurface(width(), height(), model_.BackColor());
         drawn_.reset();
     }
-    if (spare_.size() != surface_.size()) {
-        spare_ = makeDegitSurface(width(), height(), model_.BackColor());
-    }
-    DrawDegit(spare_, model_, model_.Value(), model_.BaseForeColor(), model_.DegitForeColor(),
+    QImage next = surface_;
+    DrawDegit(next, model_, model_.Value(), model_.BaseForeColor(), model_.DegitForeColor(),
               drawSettings_);
     // Only the pixels that changed are shown anew, so that the ticket labels overlapping a
-    // cell's edge are not painted again for a change that does not reach them.
-    const QRect changed = drawn_ ? changedRect(surface_, spare_) : rect();
-    std::swap(surface_, spare_);
+    // cell's edge are not painted again for a change that does not reach them. The change is
+    // widened to the rows of the digits, so that the cells of a row changing together ask for
+    // one band of the board: Qt then joins their rectangles without working the region over.
+    QRect changed = rect();
+    if (drawn_) {
+        changed = changedRect(surface_, next);
+        const QRect ink = degitInkRows(model_, size(), model_.BaseForeColor(), drawSettings_);
+        if (!changed.isEmpty() && !ink.isEmpty()) {
+            changed.setTop(std::min(changed.top(), ink.top()));
+            changed.setBottom(std::max(changed.bottom(), ink.bottom()));
+        }
+    }
+    surface_ = std::move(next);
     drawn_ = std::move(now);
     if (!changed.isEmpty()) {
         update(changed);

@@ -85,8 +85,6 @@ class S_Degit : public QWidget {
     DegitModel model_;
     DegitDrawSettings drawSettings_;
     QImage surface_;
-    // The picture before the last redraw, drawn into next, so that a redraw allocates nothing.
-    QImage spare_;
     // Empty while the kept picture is not what a redraw would draw (new, loaded or resized).
     std::optional<Drawn> drawn_;
 };
