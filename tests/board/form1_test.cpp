@@ -25,6 +25,16 @@ QString outputPath(const QString& name) {
     return QCoreApplication::applicationDirPath() + u'/' + name;
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter final : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
 void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
                Qt::MouseButtons held) {
     const QPointF global = target->mapToGlobal(QPointF(local));
@@ -54,6 +64,7 @@ class Form1Test : public QObject {
     void labelErrorShowsItsBox();
     void rendersTheBoard_data();
     void rendersTheBoard();
+    void newFaresRepaintTheirCellsAndNoLabel();
 };
 
 void Form1Test::initTestCase() {
@@ -361,6 +372,43 @@ void Form1Test::rendersTheBoard() {
     QVERIFY(countNear(right, amber) > 40);
     // The white panel between the cells.
     QCOMPARE(shot.pixelColor(board.Degit[1]->geometry().right() + 2, 80), QColor(Qt::white));
+}
+
+void Form1Test::newFaresRepaintTheirCellsAndNoLabel() {
+    Form1 board;
+    RecordingMessageHost messages;
+    mdlK47_000::DegitAllClear(board);
+    PanelInfo modelOptions;
+    mdlK47_000::ModelDefaultSet(board, modelOptions);
+    mdlK47_000::SeirikenNumSet(board, 0, 0, messages);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    for (int i = 1; i <= 40; ++i) {
+        board.Degit[i]->setValue(int16_t(fareOf(i)));
+    }
+    QCoreApplication::processEvents();
+
+    PaintCounter labels;
+    PaintCounter cells;
+    for (int i = 1; i <= 40; ++i) {
+        board.lblSeiriNum[i]->installEventFilter(&labels);
+        board.Degit[i]->installEventFilter(&cells);
+    }
+    // The next stop: every fare changes, one cell goes blank, one shows a fare drawn before.
+    for (int i = 1; i <= 40; ++i) {
+        board.Degit[i]->setValue(int16_t(fareOf(i) + 40));
+    }
+    board.Degit[5]->setValue(QString());
+    board.Degit[6]->setValue(int16_t(fareOf(2)));
+    QCoreApplication::processEvents();
+    QCOMPARE(labels.paints, 0);
+    QCOMPARE(cells.paints, 40);
+
+    // What the window shows, repainted in parts, is the board drawn whole.
+    const QImage shown = board.screen()->grabWindow(board.winId()).toImage();
+    const QImage whole = board.grab().toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32).copy(board.rect()),
+             whole.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(Form1Test)
