@@ -122,6 +122,8 @@ void BM_DispDataFullRow(benchmark::State& state) {
     for (auto _ : state) {
         n = n == 30 ? 1 : n + 1;
         system->route().DispData(n);
+        // Back in the event loop after the handler, as in the program: the name is painted.
+        QCoreApplication::processEvents();
     }
     // Per stop shown: how many of the 40 ticket labels and 40 cells were painted again.
     const double stops = static_cast<double>(state.iterations());
