@@ -64,8 +64,8 @@ QByteArray readWholeFile(const QString& path) {
 }
 
 // Older editors end a text with Ctrl-Z, and text read line by line ends there. A code page
-// 932 trail byte is at least 0x40 and every UTF-8 multibyte byte above 0x7F, so the first
-// 0x1A is always a byte of its own.
+// 932 trail byte is at least 0x40 and every byte of a UTF-8 multibyte character above 0x7F,
+// so the first 0x1A is always a character of its own.
 void cutAtEndOfFileMark(QByteArray& bytes) {
     const qsizetype mark = bytes.indexOf('\x1A');
     if (mark >= 0) bytes.truncate(mark);
