@@ -44,10 +44,22 @@ void BM_ReadNuls(benchmark::State& state) { readFileOf(state, QByteArray(1, '\0'
 // Three empty fields a line: the most records a file of this size can hold.
 void BM_ReadEmptyRecords(benchmark::State& state) { readFileOf(state, ",,\n"); }
 void BM_ReadShortRecords(benchmark::State& state) { readFileOf(state, "a,1,2\r\n"); }
+// Japanese announcements in both encodings, each checked whole for UTF-8 before it is read.
+void BM_ReadJapaneseUtf8(benchmark::State& state) {
+    readFileOf(state, QStringLiteral("次は、市役所前です。,1,2\r\n").toUtf8());
+}
+void BM_ReadJapaneseCp932(benchmark::State& state) {
+    // 次は、市役所前です。
+    readFileOf(state,
+               "\x8E\x9F\x82\xCD\x81\x41\x8E\x73\x96\xF0\x8F\x8A\x91\x4F\x82\xC5\x82\xB7"
+               "\x81\x42,1,2\r\n");
+}
 
 BENCHMARK(BM_ReadLineEnds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadNuls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEmptyRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadShortRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadJapaneseUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadJapaneseCp932)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,6 +69,10 @@ TEST_P(FuzzReplay, EdgeInputsKeepEveryPromise) {
         QByteArray("BM"),
         QByteArray("\xFF\xD8\xFF", 3),
         QByteArray("[Info]\r\nName=a\r\n"),
+        QByteArray("\xEF\xBB\xBF"),
+        QByteArray("a,1,2\r\n\x1A"
+                   "b,x\r\n"),
+        QByteArray("\xEF\xBB\xBF\"\xE3\x81\x82\",1,\x1A"),
     };
     int i = 0;
     for (const QByteArray& input : inputs)

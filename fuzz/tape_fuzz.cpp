@@ -21,8 +21,8 @@ bool sameState(const TapeState& a, const TapeState& b) {
 
 // The input is an announcement file, read as route 7. A read that succeeds has one entry per
 // line and starts before the first; one that fails names its error and points at the record
-// that failed (one past the last line when a line held too many fields); and reading the same bytes
-// again gives the same state.
+// that failed (one past the last line when a line held too many fields); reading the same
+// bytes again gives the same state; and the bytes from a Ctrl-Z on change nothing.
 void fuzzTapeFile(QByteArrayView data) {
     writeScratchFile(QStringLiteral("7tp.csv"), data);
 
@@ -59,5 +59,19 @@ void fuzzTapeFile(QByteArrayView data) {
     const TapeReadResult second = readTapeFile(fuzzScratchFolder(), QStringLiteral("7"), again);
     FUZZ_CHECK(second.ok == result.ok);
     FUZZ_CHECK(second.errorNumber == result.errorNumber);
+    FUZZ_CHECK(second.encoding == result.encoding);
     FUZZ_CHECK(sameState(again, state));
+
+    // Nothing from a Ctrl-Z on is read: the file cut there reads the same, in the same encoding.
+    // (Only below the size limit, which is on the whole file.)
+    const qsizetype mark = data.indexOf('\x1A');
+    if (mark >= 0 && data.size() <= kMaxTapeFileBytes) {
+        writeScratchFile(QStringLiteral("7tp.csv"), data.first(mark));
+        TapeState cut = previousRoute();
+        const TapeReadResult third = readTapeFile(fuzzScratchFolder(), QStringLiteral("7"), cut);
+        FUZZ_CHECK(third.ok == result.ok);
+        FUZZ_CHECK(third.errorNumber == result.errorNumber);
+        FUZZ_CHECK(third.encoding == result.encoding);
+        FUZZ_CHECK(sameState(cut, state));
+    }
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"
@@ -62,7 +63,42 @@ QByteArray readWholeFile(const QString& path) {
     return bytes;
 }
 
-void readRecords(const QByteArray& bytes, TapeState& state) {
+// Older editors end a text with Ctrl-Z, and text read line by line ends there. A code page
+// 932 trail byte is at least 0x40 and every byte of a UTF-8 multibyte character above 0x7F,
+// so the first 0x1A is always a character of its own.
+void cutAtEndOfFileMark(QByteArray& bytes) {
+    const qsizetype mark = bytes.indexOf('\x1A');
+    if (mark >= 0) bytes.truncate(mark);
+}
+
+// Today's editors save UTF-8, older ones code page 932. Japanese in code page 932 is hardly
+// ever valid UTF-8, so a file that is UTF-8 throughout was written as UTF-8. The mark is
+// taken off the bytes so that the first field starts where its text does (a quote included).
+TapeEncoding takeEncoding(QByteArray& bytes) {
+    constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(kByteOrderMark)) {
+        bytes.remove(0, kByteOrderMark.size());
+        return TapeEncoding::Utf8;
+    }
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        return TapeEncoding::Cp932;
+    }
+    // Stateless, so that a sequence cut short by the end is an error too; the decoder also
+    // refuses overlong forms, surrogates and code points past U+10FFFF.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return decoder.hasError() ? TapeEncoding::Cp932 : TapeEncoding::Utf8;
+}
+
+// A marked file with bytes that are not UTF-8 still reads: those bytes become U+FFFD, as
+// code page 932 bytes that stand for no character do.
+QString decodeText(const QByteArray& field, TapeEncoding encoding) {
+    return encoding == TapeEncoding::Utf8 ? QString::fromUtf8(field) : cp932::decode(field);
+}
+
+void readRecords(const QByteArray& bytes, TapeEncoding encoding, TapeState& state) {
     ListInput in(bytes);
     while (!in.atEnd()) {
         ++state.TapePos;
@@ -72,7 +108,7 @@ void readRecords(const QByteArray& bytes, TapeState& state) {
         }
         // Each field is stored as soon as it is read, so a failing number keeps the text.
         TapeInfo& entry = state.TapeData.emplace_back();
-        entry.Text = cp932::decode(in.textField());
+        entry.Text = decodeText(in.textField(), encoding);
         entry.StepFlag = in.int16Field();
         entry.SndFlag = in.int16Field();
     }
@@ -94,7 +130,9 @@ TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeSta
     result.path = folder + route + QStringLiteral("tp.csv");
     try {
         result.path = findCaseInsensitive(result.path);
-        const QByteArray bytes = readWholeFile(result.path);
+        QByteArray bytes = readWholeFile(result.path);
+        cutAtEndOfFileMark(bytes);
+        result.encoding = takeEncoding(bytes);
 
         const qint64 lines = countLines(bytes);
         if (lines > INT32_MAX) {
@@ -112,7 +150,7 @@ TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeSta
             // More records than lines fail at the first one over.
             state.TapeData.reserve(
                 static_cast<size_t>(std::min<qint64>(countRecords(bytes), state.TapeCount)));
-            readRecords(bytes, state);
+            readRecords(bytes, result.encoding, state);
         } catch (const std::bad_alloc&) {
             throw RuntimeError(err::OutOfMemory);
         }

@@ -36,20 +36,30 @@ struct TapeState {
 // that neither its bytes nor its lines can take the memory of the program.
 constexpr qint64 kMaxTapeFileBytes = 4 * 1024 * 1024;
 
+// How the texts of an announcement file were decoded.
+enum class TapeEncoding { Cp932, Utf8 };
+
 struct TapeReadResult {
     QString path;  // the file read, or the name built when no file matched
     bool ok = false;
     int errorNumber = 0;  // when not ok: the run-time error number and its description
     QString error;
+    // The encoding the file's bytes were found in; Cp932 when no bytes were read.
+    TapeEncoding encoding = TapeEncoding::Cp932;
 };
 
 // Reads the announcement file <folder><route>tp.csv into state. The folder is used as given
 // (the caller adds its separator); the file name is matched without regard to case, since
 // the options dialog shows the suffix as "Tp.csv".
 //
-// The file is code page 932 text, one announcement per line: Text, StepFlag, SndFlag, read by
-// list-input rules. TapeCount becomes the number of lines, TapeData the records read and
-// TapePos 0.
+// The file is text, one announcement per line: Text, StepFlag, SndFlag, read by list-input
+// rules. TapeCount becomes the number of lines, TapeData the records read and TapePos 0.
+//
+// A Ctrl-Z byte (0x1A), the end-of-file mark older editors append, ends the file: the bytes
+// from the first one on are neither counted nor read. The texts are UTF-8 when the file starts
+// with a UTF-8 byte-order mark (which is dropped) or, without one, when the file up to its end
+// is UTF-8 throughout and holds a byte above 0x7F; code page 932 otherwise. A file of ASCII
+// alone reads the same either way and is reported as code page 932.
 //
 // A file over kMaxTapeFileBytes is refused as out of memory (7, "メモリが不足しています。"),
 // the error the reader already gives when it cannot hold the announcements; only at most one

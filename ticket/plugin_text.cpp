@@ -78,6 +78,11 @@ bool isValidUtf8(QByteArrayView bytes) {
 }
 
 std::variant<QStringList, PluginProblem> decodePluginText(QByteArrayView bytes) {
+    // Older editors end a text with Ctrl-Z, and text read line by line ends there. No byte of
+    // a UTF-8 or code page 932 character is 0x1A, so the first one is the end.
+    const qsizetype endMark = bytes.indexOf('\x1A');
+    if (endMark >= 0) bytes.truncate(endMark);
+
     const bool marked = bytes.startsWith(kByteOrderMark);
     if (marked) bytes = bytes.sliced(kByteOrderMark.size());
 

@@ -18,6 +18,10 @@ QByteArray entryJson(const TapeInfo& entry) {
         .serialize();
 }
 
+const char* encodingName(TapeEncoding encoding) {
+    return encoding == TapeEncoding::Utf8 ? "utf-8" : "cp932";
+}
+
 bool unreadable(const TapeReadResult& result) {
     switch (result.errorNumber) {
         case err::FileNotFound:
@@ -48,6 +52,7 @@ int runTape(const QStringList& args) {
                                     {"error", result.error},
                                     {"TapeCount", int(state.TapeCount)},
                                     {"TapePos", int(state.TapePos)},
+                                    {"encoding", encodingName(result.encoding)},
                                     {"entries", Json(Json::Array{})}})
                           .serialize();
     line.chop(2);  // the closing "]}"

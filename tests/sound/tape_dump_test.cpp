@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QByteArrayList>
@@ -41,6 +43,59 @@ TEST(TapeDump, ReadsTheBundledFileWhoseNameDiffersInCase) {
               QStringLiteral("次は、国際空港第２ターミナルです。"));
     EXPECT_EQ(list[1].toObject()["StepFlag"].toInt(), 1);
     EXPECT_EQ(list[1].toObject()["SndFlag"].toInt(), 1);
+}
+
+// The encoding the file was read in is printed before the entries, which stay last.
+TEST(TapeDump, NamesTheEncodingOfTheFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString text = QStringLiteral("次は、市役所前です。");
+    struct Case {
+        const char* route;
+        QByteArray bytes;  // empty: no file
+        const char* encoding;
+        const char* firstText;
+    };
+    const std::vector<Case> cases = {
+        {"1", "\xEF\xBB\xBF\"" + text.toUtf8() + "\",1,2\r\n\x1A", "utf-8", "次は、市役所前です。"},
+        {"2", text.toUtf8() + ",1,2\r\n", "utf-8", "次は、市役所前です。"},
+        // 次は、市役所前です。 in code page 932.
+        {"3",
+         "\x8E\x9F\x82\xCD\x81\x41\x8E\x73\x96\xF0\x8F\x8A\x91\x4F\x82\xC5\x82\xB7\x81\x42"
+         ",1,2\r\n\x1A",
+         "cp932", "次は、市役所前です。"},
+        {"4", "Next stop,1,2\r\n", "cp932", "Next stop"},
+        {"5", QByteArray(), "cp932", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        if (!c.bytes.isEmpty()) {
+            QFile file(dir.filePath(QStringLiteral("%1tp.csv").arg(c.route)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+
+        const ToolRun run = tapeDump({"dump", dir.path(), c.route});
+
+        const QByteArray key = QByteArray("\"encoding\":\"") + c.encoding + "\"";
+        const qsizetype encoding = run.output.indexOf(key);
+        EXPECT_GT(encoding, run.output.indexOf("\"TapePos\":"));
+        EXPECT_EQ(run.output.indexOf("\"entries\":"), encoding + key.size() + 1);
+        const QJsonObject out = QJsonDocument::fromJson(run.output).object();
+        EXPECT_EQ(out["encoding"].toString(), QString::fromUtf8(c.encoding));
+        const QJsonArray list = out["entries"].toArray();
+        if (c.firstText == nullptr) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_TRUE(list.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(out["ok"].toBool()) << out["error"].toString().toStdString();
+        EXPECT_EQ(out["TapeCount"].toInt(), 1);
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_EQ(list[0].toObject()["Text"].toString(), QString::fromUtf8(c.firstText));
+        EXPECT_EQ(list[0].toObject()["SndFlag"].toInt(), 2);
+    }
 }
 
 TEST(TapeDump, AMissingFileIsUnreadable) {

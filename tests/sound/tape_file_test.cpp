@@ -191,6 +191,167 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"empty_file", QString(), err::InputPastEnd, 0, 3, previousRoute().TapeData}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Older editors end the file with a Ctrl-Z (U+001A encodes to the byte 0x1A): the file ends
+// there, so the mark is no line and no record, and nothing after it is counted or read.
+INSTANTIATE_TEST_SUITE_P(
+    EndOfFileMark, TapeFileContent,
+    ::testing::Values(
+        ContentCase{"after_the_last_line_end",
+                    u"次は、市役所前です。,1,2\r\n\"表示\",0,3\r\n\x1A"_qs,
+                    0,
+                    2,
+                    0,
+                    {{u"次は、市役所前です。"_qs, 1, 2}, {u"表示"_qs, 0, 3}}},
+        ContentCase{"right_after_the_last_record",
+                    u"a,1,2\r\nb,0,3\x1A"_qs,
+                    0,
+                    2,
+                    0,
+                    {{u"a"_qs, 1, 2}, {u"b"_qs, 0, 3}}},
+        ContentCase{"in_the_middle_ends_the_file",
+                    u"a,1,2\r\n\x1A"
+                    u"b,x,3,4,5,6\r\n\r\nc,1,1\r\n"_qs,
+                    0,
+                    1,
+                    0,
+                    {{u"a"_qs, 1, 2}}},
+        ContentCase{"a_second_mark_changes_nothing",
+                    u"a,1,2\r\n\x1A\r\n\x1A"
+                    u"b,0,3\r\n"_qs,
+                    0,
+                    1,
+                    0,
+                    {{u"a"_qs, 1, 2}}},
+        // The record's last field is past the end, however the line goes on after the mark.
+        ContentCase{"inside_a_record",
+                    u"a,1\x1A"
+                    u",2\r\n"_qs,
+                    err::InputPastEnd,
+                    1,
+                    1,
+                    {{u"a"_qs, 1, 0}}},
+        ContentCase{"alone_is_an_empty_file", u"\x1A\r\na,1,2\r\n"_qs, err::InputPastEnd, 0, 3,
+                    previousRoute().TapeData}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same announcements as editors save them today and as older ones did.
+const QString kJapanese =
+    u"\"ご乗車ありがとうございます, 次は市役所前です。\",1,2\r\n"
+    u"お降りの方は、ボタンでお知らせください。,0,1\r\n"
+    u"\r\n"
+    u"ﾊﾞｽﾀｰﾐﾅﾙ行き（北口）,0,0\r\n"
+    u"\"～終点～\",1,3\r\n"
+    u"\r\n"_qs;
+const std::vector<TapeInfo> kJapaneseData = {
+    {u"ご乗車ありがとうございます, 次は市役所前です。"_qs, 1, 2},
+    {u"お降りの方は、ボタンでお知らせください。"_qs, 0, 1},
+    {u"ﾊﾞｽﾀｰﾐﾅﾙ行き（北口）"_qs, 0, 0},
+    {u"～終点～"_qs, 1, 3},
+};
+constexpr int32_t kJapaneseLines = 6;
+
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    TapeEncoding encoding;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+
+class TapeFileEncoding : public TapeFile, public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(TapeFileEncoding, GivesTheSameAnnouncements) {
+    const EncodingCase& c = GetParam();
+    write("3tp.csv", c.bytes);
+    TapeState state = previousRoute();
+
+    const TapeReadResult result = readTapeFile(folder(), "3", state);
+
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.encoding, c.encoding);
+    EXPECT_EQ(state.TapeCount, kJapaneseLines);
+    EXPECT_EQ(state.TapePos, 0);
+    EXPECT_EQ(state.TapeData, kJapaneseData);
+}
+
+// The announcements in either encoding.
+QByteArray japaneseCp932() { return cp932::encode(kJapanese).value(); }
+QByteArray japaneseUtf8() { return kJapanese.toUtf8(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, TapeFileEncoding,
+    ::testing::Values(
+        EncodingCase{"cp932", japaneseCp932(), TapeEncoding::Cp932},
+        EncodingCase{"cp932_with_end_mark", japaneseCp932() + "\x1A", TapeEncoding::Cp932},
+        EncodingCase{"utf8", japaneseUtf8(), TapeEncoding::Utf8},
+        // The mark is dropped before the fields are split: the first field still starts with
+        // its quote and holds its comma.
+        EncodingCase{"utf8_with_byte_order_mark", "\xEF\xBB\xBF" + japaneseUtf8(),
+                     TapeEncoding::Utf8},
+        EncodingCase{"utf8_with_end_mark", japaneseUtf8() + "\x1A", TapeEncoding::Utf8},
+        // Bytes after the mark are not looked at for the encoding either.
+        EncodingCase{"utf8_with_cp932_after_the_end_mark",
+                     japaneseUtf8() + "\x1A" + japaneseCp932(), TapeEncoding::Utf8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes that are not UTF-8 throughout read as code page 932, as every file did before.
+TEST_F(TapeFile, BytesThatAreNotUtf8ReadAsCodePage932) {
+    struct Case {
+        const char* name;
+        QByteArray text;  // the text field; the record is text,1,2 CR LF
+    };
+    const std::vector<Case> cases = {
+        {"ascii", "Next stop please"},
+        {"utf8_with_a_cp932_character", QStringLiteral("次は").toUtf8() + "\x82\xA0"},
+        {"utf8_cut_short", QStringLiteral("次は").toUtf8() + "\xE3\x81"},
+        {"overlong", "\xC0\xAF"},
+        {"surrogate", "\xED\xA0\x80"},
+        {"above_u10ffff", "\xF4\x90\x80\x80"},
+        {"lead_byte_f5", "\xF5\x80\x80\x80"},
+        {"lone_trail_byte", "a\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("2tp.csv", c.text + ",1,2\r\n");
+        TapeState state;
+
+        const TapeReadResult result = readTapeFile(folder(), "2", state);
+
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.encoding, TapeEncoding::Cp932);
+        EXPECT_EQ(state.TapeCount, 1);
+        EXPECT_EQ(state.TapeData, (std::vector<TapeInfo>{{cp932::decode(c.text), 1, 2}}));
+    }
+}
+
+// A byte-order mark says UTF-8: bytes that break it are damage and read as U+FFFD, never as
+// code page 932 characters.
+TEST_F(TapeFile, AByteOrderMarkKeepsUtf8WhenAByteBreaksIt) {
+    write("2tp.csv", "\xEF\xBB\xBF\x82\xA0,1,2\r\n");
+    TapeState state;
+
+    const TapeReadResult result = readTapeFile(folder(), "2", state);
+
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.encoding, TapeEncoding::Utf8);
+    ASSERT_EQ(state.TapeData.size(), 1u);
+    EXPECT_EQ(state.TapeData[0].Text, QString(2, QChar::ReplacementCharacter));
+    EXPECT_EQ(state.TapeData[0].StepFlag, 1);
+}
+
+// A file of the mark alone is an empty file as an editor saves it.
+TEST_F(TapeFile, AByteOrderMarkAloneIsAnEmptyFile) {
+    write("2tp.csv", "\xEF\xBB\xBF");
+    TapeState state = previousRoute();
+
+    const TapeReadResult result = readTapeFile(folder(), "2", state);
+
+    EXPECT_EQ(result.errorNumber, err::InputPastEnd);
+    EXPECT_EQ(result.encoding, TapeEncoding::Utf8);
+    EXPECT_EQ(state.TapeCount, 0);
+    EXPECT_EQ(state.TapeData, previousRoute().TapeData);
+}
+
 TEST_F(TapeFile, MissingFileOrFolderKeepsThePreviousRoute) {
     struct Case {
         QString folder;
@@ -271,6 +432,8 @@ TEST_F(TapeFile, AFileOverTheLimitIsRefusedAndThePreviousRouteStays) {
         {"line_ends", filled(kMaxTapeFileBytes + 1, '\n')},
         {"nuls", filled(kMaxTapeFileBytes + 1, '\0')},
         {"records", QByteArray("a,1,2\r\n").repeated(kMaxTapeFileBytes / 7 + 1)},
+        // The limit is on the file as it lies on disk, wherever a Ctrl-Z ends its text.
+        {"records_before_an_end_mark", "a,1,2\r\n\x1A" + filled(kMaxTapeFileBytes, '\n')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

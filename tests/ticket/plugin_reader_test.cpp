@@ -439,6 +439,31 @@ TEST(PluginEncoding, ReadsUtf8WithOrWithoutAByteOrderMark) {
     }
 }
 
+// Older editors append a Ctrl-Z: the file ends there, and what follows is never read (here a
+// section that would be refused, and a byte that is not text).
+TEST(PluginEncoding, EndsAtACtrlZ) {
+    const QByteArray utf8 = withInfo("[companies]\nname = はこべ交通\n");
+    const QByteArray shiftJis =
+        withInfo(*cp932::encode(QStringLiteral("[companies]\nname = ハコベ市営バス\n")));
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QString company;
+    };
+    for (const Case& c : {
+             Case{"AtTheEnd", utf8 + "\x1A", QStringLiteral("はこべ交通")},
+             Case{"WithoutAFinalLineEnd", utf8.chopped(1) + "\x1A", QStringLiteral("はこべ交通")},
+             Case{"AfterAMark", "\xEF\xBB\xBF" + utf8 + "\x1A", QStringLiteral("はこべ交通")},
+             Case{"ShiftJis", shiftJis + "\x1A", QStringLiteral("ハコベ市営バス")},
+             Case{"BeforeMore", utf8 + "\x1A[unknown]\n\x01\xFF\n", QStringLiteral("はこべ交通")},
+         }) {
+        SCOPED_TRACE(c.name);
+        const PluginRead read = readTicketPlugin(c.text);
+        ASSERT_TRUE(read.valid()) << read.error().toStdString();
+        EXPECT_EQ(read.plugin->companies, QStringList{c.company});
+    }
+}
+
 struct BadBytes {
     const char* name;
     QByteArray text;
