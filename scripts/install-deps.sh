@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-private-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data
   libmecab-dev mecab-ipadic-utf8

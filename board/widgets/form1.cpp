@@ -8,6 +8,8 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -301,6 +303,22 @@ QWidget* Form1::boardWidgetAt(QPoint at) const {
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) { viewMenu_->popup(event->globalPos()); }
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    // The board has no keys of its own: its keys press the panel's controls, so that the hands
+    // stay on the keyboard whichever of the two windows is in front. The panel takes the keys
+    // it knows at once, while this one is delivered. Tab stays here: it would move the focus
+    // about the panel, out of the operator's sight.
+    if (controlPanel_ != nullptr && event->key() != Qt::Key_Tab &&
+        event->key() != Qt::Key_Backtab) {
+        event->ignore();
+        QCoreApplication::sendEvent(controlPanel_, event);
+        if (event->isAccepted()) {
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void Form1::childEvent(QChildEvent* event) {
     QWidget::childEvent(event);

@@ -47,7 +47,8 @@ class Form1 : public QWidget {
 
     // The stop-name control goes into the strip at the left.
     void setChimeiControl(QWidget* control);
-    // The control panel, disabled while a cell's dialog is open.
+    // The control panel, disabled while a cell's dialog is open. Keys pressed on the board go
+    // to it.
     void setControlPanel(QWidget* panel);
 
     // The text colour of the 40 ticket-number labels, 0x00BBGGRR.
@@ -77,6 +78,7 @@ class Form1 : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void childEvent(QChildEvent* event) override;
 
   private:

@@ -121,6 +121,7 @@ frmCtl::frmCtl(PanelHost& host, QWidget* parent)
     buildSettingsColumn();
     buildPreviewArea();
     connectControls();
+    setUpKeys();
 }
 
 void frmCtl::showEvent(QShowEvent* event) {

@@ -12,11 +12,13 @@
 #include "settings/settings_records.h"
 #include "sound/tape_group_view.h"
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -25,6 +27,7 @@ class QScrollBar;
 class KeypadButton;
 class PanelHost;
 class SeirikenPicture;
+struct PanelKeyAction;
 
 // The operator's control panel "集中操作盤": route and section input on two pages lying on top
 // of each other (digit lists, keypad), stepping, display clear, announcements, backlight,
@@ -58,6 +61,8 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     // The backlight state the buttons show: 0 when OFF is selected, else 1 when ON1, else 2.
     int16_t backlightState() const;
     int16_t inputFrame() const { return InputFrame; }
+    // The input page in front, the one sent back last being behind: 1 the keypad, 0 the lists.
+    int frontPage() const { return InputFrame == 0 ? 1 : 0; }
     KeypadTarget keypadTarget() const { return keypadTarget_; }
 
     // 深夜料金.
@@ -127,6 +132,15 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void buildSettingsColumn();
     void buildPreviewArea();
     void connectControls();
+
+    // Keyboard operation, in frmctl_keys.cpp.
+    void setUpKeys();
+    void nameKeysInToolTips();
+    // Presses the control a key stands for when the key is the panel's; true when it was.
+    bool takeKey(QObject* watched, QKeyEvent* event);
+    // The control a key presses now, or null where there is none to press (a keypad key while
+    // the digit lists are in front).
+    QAbstractButton* keyControl(const PanelKeyAction& action) const;
 
     // Runs once, when the panel is first shown.
     void Form_Load();

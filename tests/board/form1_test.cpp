@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -42,6 +43,18 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton
     QApplication::sendEvent(target, &event);
 }
 
+// A control panel that takes the digits and writes down every key it is given.
+class KeyRecordingPanel final : public QWidget {
+  public:
+    QList<int> keys;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        keys << event->key();
+        event->setAccepted(event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9);
+    }
+};
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -53,6 +66,7 @@ class Form1Test : public QObject {
     void cornersAreCutRound();
     void onlyTheLeftButtonOnTheBackgroundDrags();
     void windowSystemCannotCloseTheBoard();
+    void keysGoToTheControlPanel();
     void positionTravelsInTwips();
     void storedPositionOffEveryScreenIsPassedOver_data();
     void storedPositionOffEveryScreenIsPassedOver();
@@ -164,6 +178,19 @@ void Form1Test::windowSystemCannotCloseTheBoard() {
     QVERIFY(!board.windowHandle()->close());
     QVERIFY(!board.close());
     QVERIFY(board.isVisible());
+}
+
+void Form1Test::keysGoToTheControlPanel() {
+    Form1 board;
+    KeyRecordingPanel panel;
+    QTest::keyClick(&board, Qt::Key_5);  // without a panel, nowhere
+    board.setControlPanel(&panel);
+    QTest::keyClick(&board, Qt::Key_7);
+    QTest::keyClick(&board, Qt::Key_Right);
+    // Tab would move the focus about the panel behind the operator's back.
+    QTest::keyClick(&board, Qt::Key_Tab);
+    QTest::keyClick(&board, Qt::Key_Backtab);
+    QCOMPARE(panel.keys, (QList<int>{Qt::Key_7, Qt::Key_Right}));
 }
 
 void Form1Test::positionTravelsInTwips() {
