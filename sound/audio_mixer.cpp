@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -18,9 +20,16 @@ std::weak_ptr<AudioMixer>& sharedMixer() {
     return mixer;
 }
 
-// Only the UI thread opens the device, so plain variables do.
+// The device is opened by the UI thread, or by the opening thread before the UI thread takes
+// its result, so plain variables do.
 bool failedOpen = false;
 int openAttemptCount = 0;
+
+// The opening started by openInBackground, until an acquire takes it.
+std::future<std::shared_ptr<AudioMixer>>& backgroundOpen() {
+    static std::future<std::shared_ptr<AudioMixer>> pending;
+    return pending;
+}
 
 }  // namespace
 
@@ -51,12 +60,32 @@ QString findGeneralMidiSoundFont() {
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::acquire() {
+    if (backgroundOpen().valid()) {
+        return backgroundOpen().get();
+    }
     if (auto mixer = sharedMixer().lock()) {
         return mixer;
     }
     if (failedOpen) {
         return nullptr;
     }
+    return open();
+}
+
+AudioMixer::BackgroundOpening AudioMixer::openInBackground() {
+    if (!backgroundOpen().valid() && sharedMixer().expired() && !failedOpen) {
+        backgroundOpen() = std::async(std::launch::async, &AudioMixer::open);
+    }
+    return {};
+}
+
+AudioMixer::BackgroundOpening::~BackgroundOpening() {
+    if (backgroundOpen().valid()) {
+        backgroundOpen().get();
+    }
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::open() {
     ++openAttemptCount;
     // Set back once the device is open.
     failedOpen = true;
@@ -73,8 +102,10 @@ std::shared_ptr<AudioMixer> AudioMixer::acquire() {
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        // SDL's audio stays initialised: quitting it waits for SDL's thread that watches for
+        // new devices, which sleeps a tenth of a second at a time, and nothing here opens the
+        // device again after a failure.
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int frequency = 0;

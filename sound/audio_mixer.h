@@ -11,9 +11,23 @@ class AudioMixer {
   public:
     static constexpr int kSpeechChannel = 4;
 
-    // The shared mixer, opened on first use; nullptr when there is no audio device. A failed
+    // The shared mixer, opened on first use (or taken from the opening in the background);
+    // nullptr when there is no audio device. A failed
     // open is remembered for the rest of the run: each try costs SDL a probe of every driver.
     static std::shared_ptr<AudioMixer> acquire();
+
+    // Starts opening the device on a thread of its own, so that the probe of the sound drivers
+    // (a tenth of a second where there is no device) passes while the windows are made; the
+    // next acquire takes its result, waiting for it if it is not there yet. The guard takes
+    // an opening nobody asked for when it goes, so that it ends before the program does.
+    class BackgroundOpening {
+      public:
+        BackgroundOpening() = default;
+        ~BackgroundOpening();
+        BackgroundOpening(const BackgroundOpening&) = delete;
+        BackgroundOpening& operator=(const BackgroundOpening&) = delete;
+    };
+    [[nodiscard]] static BackgroundOpening openInBackground();
 
     // For tests: how often acquire has tried to open the device, and forgetting a failed open
     // so that the next acquire tries again (after a test has taken the device away).
@@ -33,6 +47,7 @@ class AudioMixer {
 
   private:
     AudioMixer(int sampleRate, int channelCount);
+    static std::shared_ptr<AudioMixer> open();
 
     int sampleRate_;
     int channelCount_;

@@ -36,7 +36,15 @@ void trimInaudibleTail(Mix_Chunk& chunk, int frameBytes) {
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() : mixer_(AudioMixer::acquire()) {}
+SdlSoundPlayer::SdlSoundPlayer() = default;
+
+AudioMixer* SdlSoundPlayer::mixer() {
+    if (!mixerAsked_) {
+        mixer_ = AudioMixer::acquire();
+        mixerAsked_ = true;
+    }
+    return mixer_.get();
+}
 
 SdlSoundPlayer::~SdlSoundPlayer() { SndCloseAll(); }
 
@@ -51,7 +59,7 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     }
     close(*index);
     const SoundDevice device = soundDeviceFor(fileName);
-    if (device == SoundDevice::None || !mixer_) {
+    if (device == SoundDevice::None || !mixer()) {
         return;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(fileName).constData());

@@ -24,7 +24,8 @@ struct OpenSound {
 
 // The sound player over SDL_mixer. Files are decoded whole when opened (WAV, MP3, and MIDI
 // through the General MIDI sound font, its inaudible tail cut off). Without an audio device
-// it plays nothing.
+// it plays nothing. The device is asked for at the first sound, so that making the player
+// costs nothing at start-up.
 class SdlSoundPlayer final : public SoundPlayer {
   public:
     SdlSoundPlayer();
@@ -36,7 +37,7 @@ class SdlSoundPlayer final : public SoundPlayer {
                  int16_t waitMs) override;
     void SndCloseAll() override;
 
-    bool hasAudioDevice() const { return mixer_ != nullptr; }
+    bool hasAudioDevice() { return mixer() != nullptr; }
     std::optional<OpenSound> openSound(const QString& channel) const;
     bool isPlaying(const QString& channel) const;
 
@@ -51,7 +52,9 @@ class SdlSoundPlayer final : public SoundPlayer {
 
     void close(int index);
     void waitForEnd(int index);
+    AudioMixer* mixer();
 
     std::shared_ptr<AudioMixer> mixer_;
+    bool mixerAsked_ = false;
     std::array<Channel, kSoundChannels.size()> channels_;
 };

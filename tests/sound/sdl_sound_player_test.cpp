@@ -251,4 +251,44 @@ TEST(AudioMixerAcquire, SharesOneOpenedDeviceBetweenItsUsers) {
     EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
 }
 
+TEST(AudioMixerAcquire, TakesTheDeviceOpenedInTheBackground) {
+    const int before = AudioMixer::openAttempts();
+    std::shared_ptr<AudioMixer> opened;
+    {
+        const AudioMixer::BackgroundOpening opening = AudioMixer::openInBackground();
+        opened = AudioMixer::acquire();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(AudioMixer::acquire(), opened);
+        EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
+    }
+    // Once open, a further background opening has nothing to do.
+    {
+        const AudioMixer::BackgroundOpening opening = AudioMixer::openInBackground();
+        EXPECT_EQ(AudioMixer::acquire(), opened);
+    }
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
+}
+
+TEST(AudioMixerAcquire, AnOpeningNobodyTookEndsWithItsGuard) {
+    const int before = AudioMixer::openAttempts();
+    { const AudioMixer::BackgroundOpening opening = AudioMixer::openInBackground(); }
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
+    // The device it opened was let go with it, so the next user opens it again.
+    EXPECT_NE(AudioMixer::acquire(), nullptr);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 2);
+}
+
+TEST(SdlSoundPlayer, AsksForTheDeviceAtItsFirstSoundOnly) {
+    ensureCoreApplication();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tone.wav");
+    writeToneWav(file, 50);
+    const int before = AudioMixer::openAttempts();
+    SdlSoundPlayer player;
+    EXPECT_EQ(AudioMixer::openAttempts(), before);
+    player.SndPlay(file, "S1", 1, 0);
+    EXPECT_EQ(AudioMixer::openAttempts(), before + 1);
+    EXPECT_TRUE(player.openSound("S1").has_value());
+}
+
 }  // namespace
