@@ -240,6 +240,8 @@ EspeakSpeechEngine::Creation EspeakSpeechEngine::create(const QString& settingsP
     return result;
 }
 
+void EspeakSpeechEngine::prepare() { EspeakSynthesizer::prepare(); }
+
 EspeakSpeechEngine::EspeakSpeechEngine(std::unique_ptr<KanaReader> reader,
                                        std::unique_ptr<EspeakSynthesizer> synthesizer,
                                        std::shared_ptr<AudioMixer> mixer, QString settingsPath,

@@ -45,6 +45,9 @@ class EspeakSpeechEngine final : public SpeechEngine {
     static Creation create(const QString& settingsPath = defaultSpeechSettingsPath(),
                            SpeechAdjuster adjuster = {});
 
+    // Starts reading the voice data in the background; create made later waits less.
+    static void prepare();
+
     ~EspeakSpeechEngine() override;
 
     void SpeakText(const QString& text) override;

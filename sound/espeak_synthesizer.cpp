@@ -122,6 +122,13 @@ std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::create(QString* failure) {
     return std::unique_ptr<EspeakSynthesizer>(new EspeakSynthesizer(sampleRate));
 }
 
+void EspeakSynthesizer::prepare() {
+    VoiceThread::instance().post([] {
+        QString ignored;  // create reports a failure: it asks again and gets the same answer
+        initializedSampleRate(&ignored);
+    });
+}
+
 void EspeakSynthesizer::runOnVoiceThread(std::function<void()> task) {
     VoiceThread::instance().post(std::move(task));
 }

@@ -25,6 +25,10 @@ class EspeakSynthesizer {
     // nullptr, with the reason in failure, when the voice data is missing.
     static std::unique_ptr<EspeakSynthesizer> create(QString* failure);
 
+    // Starts setting the library up on the voice thread and returns at once, so that the voice
+    // data is read while the windows are made; create then waits only for what is left.
+    static void prepare();
+
     // Runs task on the voice thread after the tasks given before it, and returns at once.
     static void runOnVoiceThread(std::function<void()> task);
 
