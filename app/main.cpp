@@ -13,6 +13,8 @@
 #include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
 #include "settings/settings_file.h"
+#include "sound/audio_mixer.h"
+#include "sound/espeak_speech_engine.h"
 #include "sound/sdl_sound_player.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
     const QString settingsPath =
         parser.isSet(settingsOption) ? parser.value(settingsOption) : applicationSettingsFilePath();
 
+    // The sound drivers are probed and the voice data read while the windows are made.
+    const AudioMixer::BackgroundOpening audioOpening = AudioMixer::openInBackground();
+    EspeakSpeechEngine::prepare();
     SdlSoundPlayer sound;
     QtMessageHost messages;
     QtUiPump pump;
