@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised and prints one table: the median of each benchmark over
 # several repetitions, then start-up as whole processes, the simulator against a bare Qt
-# Widgets program, run alternately in the same session so that a busy machine slows both.
+# Widgets program, run alternately in the same session so that a busy machine slows both:
+# the time until both windows are shown and painted (the ratio), and until the process ends.
 # Usage: scripts/bench.sh [start-up runs, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,13 +26,14 @@ for bench in board_bench stopname_bench tape_bench system_bench sound_bench; do
         echo "$bench stopped with an error"
 done
 
-# Wall time of one run in milliseconds.
-wall_ms() {
-    local start end
+# One run: "<ms to both windows shown> <ms to the end>", from the clock before the program
+# starts to the clock it prints when its windows are shown and painted, and to its end.
+run_ms() {
+    local start end shown
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
+    shown=$("$@" 2>/dev/null | awk '$1 == "shown" { print $2 }')
     end=$(date +%s%N)
-    echo $(((end - start) / 1000))
+    echo "$(((${shown:-$end} - start) / 1000)) $(((end - start) / 1000))"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2);
@@ -39,17 +41,23 @@ median() { sort -n | awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2);
 
 bare=() simulator=()
 # One run of each first, so that both start from a warm file cache.
-wall_ms "$build_dir/bench/minimal_qt" >/dev/null
-wall_ms "$build_dir/bench/hakobe_startup" >/dev/null
+run_ms "$build_dir/bench/minimal_qt" >/dev/null
+run_ms "$build_dir/bench/hakobe_startup" >/dev/null
 for ((i = 0; i < runs; ++i)); do
-    bare+=("$(wall_ms "$build_dir/bench/minimal_qt")")
-    simulator+=("$(wall_ms "$build_dir/bench/hakobe_startup")")
+    bare+=("$(run_ms "$build_dir/bench/minimal_qt")")
+    simulator+=("$(run_ms "$build_dir/bench/hakobe_startup")")
 done
-bare_median=$(printf '%s\n' "${bare[@]}" | median)
-simulator_median=$(printf '%s\n' "${simulator[@]}" | median)
+column() { printf '%s\n' "${@:2}" | awk -v k="$1" '{ print $k }' | median; }
+bare_shown=$(column 1 "${bare[@]}")
+bare_whole=$(column 2 "${bare[@]}")
+simulator_shown=$(column 1 "${simulator[@]}")
+simulator_whole=$(column 2 "${simulator[@]}")
 echo
-awk -v bare="$bare_median" -v sim="$simulator_median" -v runs="$runs" 'BEGIN {
-    printf "%-40s %9.1f ms\n", "start-up, bare Qt (median of " runs ")", bare / 1000
-    printf "%-40s %9.1f ms\n", "start-up, hakobe (median of " runs ")", sim / 1000
-    printf "%-40s %9.2f x\n", "start-up ratio hakobe / bare Qt", sim / bare
+awk -v bs="$bare_shown" -v bw="$bare_whole" -v ss="$simulator_shown" -v sw="$simulator_whole" \
+    -v runs="$runs" 'BEGIN {
+    printf "%-40s %9.1f ms\n", "windows shown, bare Qt (median of " runs ")", bs / 1000
+    printf "%-40s %9.1f ms\n", "windows shown, hakobe (median of " runs ")", ss / 1000
+    printf "%-40s %9.2f x\n", "start-up ratio hakobe / bare Qt", ss / bs
+    printf "%-40s %9.1f ms\n", "whole run, bare Qt", bw / 1000
+    printf "%-40s %9.1f ms\n", "whole run, hakobe", sw / 1000
 }'

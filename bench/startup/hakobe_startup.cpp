@@ -8,11 +8,14 @@
 
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
+#include "bench/startup/shown_clock.h"
 #include "board/board_icon.h"
 #include "board/widgets/form1.h"
 #include "control/widgets/frmctl.h"
 #include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
+#include "sound/audio_mixer.h"
+#include "sound/espeak_speech_engine.h"
 #include "sound/sdl_sound_player.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawBoardIcon(256))));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The sound drivers are probed and the voice data read while the windows are made.
+    const AudioMixer::BackgroundOpening audioOpening = AudioMixer::openInBackground();
+    EspeakSpeechEngine::prepare();
     SdlSoundPlayer sound;
     QtMessageHost messages;
     QtUiPump pump;
@@ -41,5 +47,6 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
     QCoreApplication::processEvents();
+    printShownClock();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "bench/startup/shown_clock.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLabel board(QStringLiteral("運賃"));
@@ -18,5 +20,6 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
     QCoreApplication::processEvents();
+    printShownClock();
     return 0;
 }
