@@ -62,8 +62,10 @@ BENCHMARK(BM_SpeechFirstSound)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The sound player and the speech engine both ask for the audio device at start. Run it
-// without SDL_AUDIODRIVER on a machine without sound to see the cost of SDL probing its drivers.
+// The speech engine made when the panel is, and with it the audio device (the sound player asks
+// for the device only at its first sound, and the program starts opening it in the background
+// at once, so this is the longest the panel can wait for it). Run it without SDL_AUDIODRIVER on
+// a machine without sound to see the cost of SDL probing its drivers.
 void BM_StartUpAudio(benchmark::State& state) {
     QElapsedTimer clock;
     int64_t playerNs = 0;
