@@ -314,6 +314,14 @@ void frmCtl::List3_Click() {
 void frmCtl::Frame1_DblClick(int index) {
     InputFrame = static_cast<int16_t>(index);
     Frame1[index]->lower();
+    showFrontPageOnly();
+}
+
+void frmCtl::showFrontPageOnly() {
+    // The page at the back lies wholly under the other: hidden, it is not painted for nothing
+    // and Tab cannot take the focus into it out of sight.
+    Frame1[static_cast<std::size_t>(frontPage())]->show();
+    Frame1[static_cast<std::size_t>(1 - frontPage())]->hide();
 }
 
 void frmCtl::HScroll1_Change(int index) {

@@ -149,6 +149,7 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void List2_Click();
     void List3_Click();
     void Frame1_DblClick(int index);
+    void showFrontPageOnly();
     void HScroll1_Change(int index);
     void Check4_Click();
     void Command8_Click();

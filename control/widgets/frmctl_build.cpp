@@ -94,6 +94,7 @@ void frmCtl::buildInputPages() {
     // Until a stored page says otherwise, the keypad is in front: the state of a stored page 0,
     // which was sent to the back.
     Frame1[0]->lower();
+    showFrontPageOnly();
 }
 
 void frmCtl::buildListPage(QFrame* page) {

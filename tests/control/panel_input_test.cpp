@@ -137,7 +137,9 @@ class PanelInputTest : public QObject {
     }
 
     void digitListsSoundAndAreReadInOrder() {
-        panel->Frame1[1]->lower();  // bring the lists to the front to click them
+        // Bring the lists to the front to click them.
+        QTest::mouseDClick(panel->Frame1[1], Qt::LeftButton, {}, QPoint(3, 80));
+        QCOMPARE(frontPage(*panel), 0);
         for (int j = 0; j < 5; ++j) {
             QCOMPARE(panel->List2[j]->count(), 10);
         }
@@ -158,12 +160,16 @@ class PanelInputTest : public QObject {
         // Until a stored page says otherwise, the keypad lies in front.
         QCOMPARE(frontPage(*panel), 1);
         QCOMPARE(panel->inputFrame(), int16_t(0));
+        // The page behind is hidden, so that it is neither painted nor reached by Tab.
+        QVERIFY(panel->Frame1[0]->isHidden());
 
         const QPoint blank(3, 80);  // a spot of the page not covered by any of its controls
         QVERIFY(panel->Frame1[1]->childAt(blank) == nullptr);
         QTest::mouseDClick(panel->Frame1[1], Qt::LeftButton, {}, blank);
         QCOMPARE(frontPage(*panel), 0);
         QCOMPARE(panel->inputFrame(), int16_t(1));
+        QVERIFY(panel->Frame1[1]->isHidden());
+        QVERIFY(!panel->Frame1[0]->isHidden());
 
         QVERIFY(panel->Frame1[0]->childAt(blank) == nullptr);
         QTest::mouseDClick(panel->Frame1[0], Qt::LeftButton, {}, blank);
