@@ -74,7 +74,13 @@ std::shared_ptr<AudioMixer> AudioMixer::acquire() {
 
 AudioMixer::BackgroundOpening AudioMixer::openInBackground() {
     if (!backgroundOpen().valid() && sharedMixer().expired() && !failedOpen) {
-        backgroundOpen() = std::async(std::launch::async, &AudioMixer::open);
+        backgroundOpen() = std::async(std::launch::async, [] {
+            std::shared_ptr<AudioMixer> mixer = open();
+            // SDL keeps per-thread data (its error text) that only it frees, and only for the
+            // threads it made itself.
+            SDL_TLSCleanup();
+            return mixer;
+        });
     }
     return {};
 }
