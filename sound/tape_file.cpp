@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "platform/bounded_read.h"
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"
 #include "sound/list_input.h"
@@ -53,7 +54,7 @@ QByteArray readWholeFile(const QString& path) {
         throw RuntimeError(err::PathFileAccess);
     }
     // The size can change between the look and the read: one byte over tells it.
-    QByteArray bytes = file.read(kMaxTapeFileBytes + 1);
+    QByteArray bytes = readAtMost(file, kMaxTapeFileBytes);
     if (file.error() != QFileDevice::NoError) {
         throw RuntimeError(err::DeviceIo);
     }

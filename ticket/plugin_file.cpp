@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/bounded_read.h"
 #include "ticket/plugin_reader.h"
 
 namespace ticket {
@@ -27,7 +28,7 @@ PluginRead loadTicketPlugin(const QString& path) {
     if (!info.isFile()) return unreadable("通常のファイルではありません");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return unreadable("ファイルを開けません");
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    const QByteArray bytes = readAtMost(file, kMaxFileBytes);
     if (file.error() != QFileDevice::NoError) return unreadable("ファイルを読み込めません");
     if (bytes.size() > kMaxFileBytes) {
         PluginRead read;
