@@ -15,6 +15,7 @@ void fuzzPanelPicture(QByteArrayView data) {
         FUZZ_CHECK(!image.isNull());
         FUZZ_CHECK(image.width() <= kMaxPanelPictureSide);
         FUZZ_CHECK(image.height() <= kMaxPanelPictureSide);
+        FUZZ_CHECK(qint64(image.width()) * image.height() <= kMaxPanelPicturePixels);
     } catch (const RuntimeError& error) {
         FUZZ_CHECK(error.number() == err::InvalidPicture);
     }
