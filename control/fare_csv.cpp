@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <set>
 
-#include <QStringDecoder>
 #include <QStringList>
 
 #include "control/chimei_bytes.h"
@@ -12,11 +11,12 @@
 #include "control/fare_table.h"
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"
+#include "platform/text_bytes.h"
 #include "settings/file_io.h"
 
 namespace {
 
-constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+using text_bytes::kUtf8ByteOrderMark;
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -119,12 +119,6 @@ class CsvSplitter {
     int row_ = 0;
 };
 
-bool isUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
 // Decodes the fields of the file as its encoding says.
 class FieldDecoder {
   public:
@@ -137,7 +131,7 @@ class FieldDecoder {
         if (utf8_) return QString::fromUtf8(field);
         if (marked_) {
             // A mark says UTF-8, so the file is damaged rather than in another encoding.
-            if (!isUtf8(field)) {
+            if (!text_bytes::isValidUtf8(field)) {
                 problem = at(row, QStringLiteral("UTF-8 の印（BOM）があるのに、UTF-8 として"
                                                  "正しくないバイトがあります"));
                 return std::nullopt;
@@ -288,9 +282,9 @@ FareCsvRead readFareCsv(QByteArrayView csv) {
         return refuse(
             at(0, QStringLiteral("ファイルが %1 バイトを超えています").arg(kMaxFareCsvBytes)));
     }
-    const bool marked = csv.startsWith(kByteOrderMark);
-    if (marked) csv = csv.sliced(kByteOrderMark.size());
-    const FieldDecoder decoder(isUtf8(csv), marked);
+    const bool marked = csv.startsWith(kUtf8ByteOrderMark);
+    if (marked) csv = csv.sliced(kUtf8ByteOrderMark.size());
+    const FieldDecoder decoder(text_bytes::isValidUtf8(csv), marked);
 
     CsvSplitter splitter(csv);
     CsvRow row;
@@ -330,7 +324,7 @@ FareCsvRead readFareCsv(QByteArrayView csv) {
 }
 
 QByteArray fareCsvBytes(const std::vector<FareRecord>& records) {
-    QByteArray out = kByteOrderMark.toByteArray();
+    QByteArray out = kUtf8ByteOrderMark.toByteArray();
     QStringList header = {QStringLiteral("停留所名"), QStringLiteral("整理券番号")};
     for (int k = 1; k <= FareRow::ColCount; ++k) header.append(QString::number(k));
     out.append(header.join(u',').toUtf8());

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "platform/bounded_read.h"
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"
+#include "platform/text_bytes.h"
 #include "sound/list_input.h"
 
 namespace {
@@ -64,33 +64,17 @@ QByteArray readWholeFile(const QString& path) {
     return bytes;
 }
 
-// Older editors end a text with Ctrl-Z, and text read line by line ends there. A code page
-// 932 trail byte is at least 0x40 and every byte of a UTF-8 multibyte character above 0x7F,
-// so the first 0x1A is always a character of its own.
-void cutAtEndOfFileMark(QByteArray& bytes) {
-    const qsizetype mark = bytes.indexOf('\x1A');
-    if (mark >= 0) bytes.truncate(mark);
-}
-
 // Today's editors save UTF-8, older ones code page 932. Japanese in code page 932 is hardly
 // ever valid UTF-8, so a file that is UTF-8 throughout was written as UTF-8. The mark is
 // taken off the bytes so that the first field starts where its text does (a quote included).
 TapeEncoding takeEncoding(QByteArray& bytes) {
-    constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
-    if (bytes.startsWith(kByteOrderMark)) {
-        bytes.remove(0, kByteOrderMark.size());
+    if (bytes.startsWith(text_bytes::kUtf8ByteOrderMark)) {
+        bytes.remove(0, text_bytes::kUtf8ByteOrderMark.size());
         return TapeEncoding::Utf8;
     }
     const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        return TapeEncoding::Cp932;
-    }
-    // Stateless, so that a sequence cut short by the end is an error too; the decoder also
-    // refuses overlong forms, surrogates and code points past U+10FFFF.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return decoder.hasError() ? TapeEncoding::Cp932 : TapeEncoding::Utf8;
+    return !ascii && text_bytes::isValidUtf8(bytes) ? TapeEncoding::Utf8 : TapeEncoding::Cp932;
 }
 
 // A marked file with bytes that are not UTF-8 still reads: those bytes become U+FFFD, as
@@ -132,7 +116,7 @@ TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeSta
     try {
         result.path = findCaseInsensitive(result.path);
         QByteArray bytes = readWholeFile(result.path);
-        cutAtEndOfFileMark(bytes);
+        bytes.truncate(text_bytes::beforeEndOfFileMark(bytes).size());
         result.encoding = takeEncoding(bytes);
 
         const qint64 lines = countLines(bytes);

@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/text_bytes.h"
 
 namespace ticket {
 namespace {
-
-constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
 std::vector<QByteArrayView> splitLines(QByteArrayView bytes) {
     std::vector<QByteArrayView> lines;
@@ -44,47 +43,10 @@ PluginProblem problemAt(size_t index, const char* reason) {
 
 }  // namespace
 
-bool isValidUtf8(QByteArrayView bytes) {
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        int trailing = 0;
-        char32_t code = 0;
-        char32_t lowest = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            trailing = 1, code = lead & 0x1F, lowest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            trailing = 2, code = lead & 0x0F, lowest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            trailing = 3, code = lead & 0x07, lowest = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + trailing >= bytes.size()) return false;
-        for (int k = 1; k <= trailing; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += trailing + 1;
-    }
-    return true;
-}
-
 std::variant<QStringList, PluginProblem> decodePluginText(QByteArrayView bytes) {
-    // Older editors end a text with Ctrl-Z, and text read line by line ends there. No byte of
-    // a UTF-8 or code page 932 character is 0x1A, so the first one is the end.
-    const qsizetype endMark = bytes.indexOf('\x1A');
-    if (endMark >= 0) bytes.truncate(endMark);
-
-    const bool marked = bytes.startsWith(kByteOrderMark);
-    if (marked) bytes = bytes.sliced(kByteOrderMark.size());
+    bytes = text_bytes::beforeEndOfFileMark(bytes);
+    const bool marked = bytes.startsWith(text_bytes::kUtf8ByteOrderMark);
+    if (marked) bytes = bytes.sliced(text_bytes::kUtf8ByteOrderMark.size());
 
     const std::vector<QByteArrayView> raw = splitLines(bytes);
     for (size_t k = 0; k < raw.size(); ++k) {
@@ -94,7 +56,7 @@ std::variant<QStringList, PluginProblem> decodePluginText(QByteArrayView bytes) 
         }
     }
 
-    const bool utf8 = isValidUtf8(bytes);
+    const bool utf8 = text_bytes::isValidUtf8(bytes);
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(raw.size()));
     for (size_t k = 0; k < raw.size(); ++k) {
@@ -103,7 +65,7 @@ std::variant<QStringList, PluginProblem> decodePluginText(QByteArrayView bytes) 
             continue;
         }
         // A mark says UTF-8, so the file is damaged rather than in another encoding.
-        if (marked && !isValidUtf8(raw[k])) {
+        if (marked && !text_bytes::isValidUtf8(raw[k])) {
             return problemAt(k, "UTF-8 として正しくないバイトがあります");
         }
         const QString line = marked ? QString::fromUtf8(raw[k]) : cp932::decode(raw[k]);

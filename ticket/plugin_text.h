@@ -19,8 +19,4 @@ constexpr qsizetype kMaxLineBytes = 4096;
 // UTF-8, and code page 932 bytes that stand for no character.
 std::variant<QStringList, PluginProblem> decodePluginText(QByteArrayView bytes);
 
-// True when the bytes are UTF-8 as it is defined: no overlong forms, no surrogates, nothing
-// past U+10FFFF.
-bool isValidUtf8(QByteArrayView bytes);
-
 }  // namespace ticket
