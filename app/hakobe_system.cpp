@@ -8,9 +8,7 @@
 #include "options/widgets/frm_option.h"
 #include "options/widgets/mdl_ini_io.h"
 #include "platform/message_host.h"
-#include "sound/espeak_speech_engine.h"
 #include "sound/sound_player.h"
-#include "sound/widgets/speech_adjust_dialog.h"
 #include "stopname/widgets/chimei_ctl_a.h"
 
 HakobeSystem::HakobeSystem(Outside outside)
@@ -37,10 +35,6 @@ HakobeSystem::HakobeSystem(Outside outside)
 }
 
 HakobeSystem::~HakobeSystem() = default;
-
-std::unique_ptr<SpeechEngine> HakobeSystem::createEspeakVoice() {
-    return std::move(EspeakSpeechEngine::create(defaultSpeechSettingsPath(), &adjustSpeech).engine);
-}
 
 bool HakobeSystem::Form_Load() {
     mdlK47_000::DegitAllClear(*board_);

@@ -24,9 +24,6 @@ class mdlIniIo;
 // test can put recording fakes in their place.
 class HakobeSystem final : public PanelHost {
   public:
-    // The real speech engine, or none when it cannot be had here.
-    static std::unique_ptr<SpeechEngine> createEspeakVoice();
-
     struct Outside {
         SoundPlayer& sound;
         mdlS_Tape::VoiceFactory createVoice;

@@ -13,9 +13,10 @@
 #include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
 #include "settings/settings_file.h"
-#include "sound/audio_mixer.h"
-#include "sound/espeak_speech_engine.h"
-#include "sound/sdl_sound_player.h"
+#include "sound/audio_module.h"
+#include "sound/module_sound_player.h"
+#include "sound/speech_settings.h"
+#include "sound/widgets/speech_adjust_dialog.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -36,15 +37,18 @@ int main(int argc, char** argv) {
     const QString settingsPath =
         parser.isSet(settingsOption) ? parser.value(settingsOption) : applicationSettingsFilePath();
 
-    // The sound drivers are probed and the voice data read while the windows are made.
-    const AudioMixer::BackgroundOpening audioOpening = AudioMixer::openInBackground();
-    EspeakSpeechEngine::prepare();
-    SdlSoundPlayer sound;
+    // The sound and speech libraries are loaded, the sound drivers probed and the voice data
+    // read while the windows are made.
+    AudioModule audio(AudioModule::installedPath());
+    ModuleSoundPlayer sound(audio);
     QtMessageHost messages;
     QtUiPump pump;
     HakobeSystem system({
         .sound = sound,
-        .createVoice = &HakobeSystem::createEspeakVoice,
+        .createVoice =
+            [&audio] {
+                return audio.createSpeechEngine(defaultSpeechSettingsPath(), &adjustSpeech);
+            },
         .messages = messages,
         .pump = pump,
         .settingsPath = settingsPath,

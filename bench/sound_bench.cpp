@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "sound/espeak_speech_engine.h"
-#include "sound/sdl_sound_player.h"
+#include "sound/engines/espeak_speech_engine.h"
+#include "sound/engines/sdl_sound_player.h"
 #include "tests/sound/test_sounds.h"
 
 namespace {

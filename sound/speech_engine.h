@@ -1,10 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include <QString>
 
+#include "sound/speech_settings.h"
+
 class QWidget;
+
+// Shows the voice's adjustment dialog over owner and gives the confirmed settings, or none when
+// the dialog was cancelled. The dialog is a window, so the engine is handed it from outside.
+using SpeechAdjuster = std::function<std::optional<SpeechSettings>(
+    QWidget* owner, const QString& title, const SpeechSettings& current)>;
 
 // The speech component the announcements use: speak a sentence, stop, report, adjust.
 // Announcement code holds it through this interface so its tests can use a recording fake.

@@ -1,6 +1,8 @@
 #include "tools/offscreen_system.h"
 
 #include "platform/widgets/japanese_translations.h"
+#include "sound/engines/espeak_speech_engine.h"
+#include "sound/widgets/speech_adjust_dialog.h"
 #include "tools/offscreen_platform.h"
 
 OffscreenSystem::OffscreenSystem(const QString& settingsPath)
@@ -8,7 +10,9 @@ OffscreenSystem::OffscreenSystem(const QString& settingsPath)
     installJapaneseTranslations(*app_);
     system_ = std::make_unique<HakobeSystem>(HakobeSystem::Outside{
         .sound = sound_,
-        .createVoice = &HakobeSystem::createEspeakVoice,
+        .createVoice = []() -> std::unique_ptr<SpeechEngine> {
+            return EspeakSpeechEngine::create(defaultSpeechSettingsPath(), &adjustSpeech).engine;
+        },
         .messages = messages_,
         .pump = pump_,
         .settingsPath = settingsPath,

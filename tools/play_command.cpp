@@ -1,6 +1,6 @@
 #include <QCoreApplication>
 
-#include "sound/sdl_sound_player.h"
+#include "sound/engines/sdl_sound_player.h"
 #include "tools/command.h"
 #include "tools/json.h"
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "sound/espeak_synthesizer.h"
-#include "sound/kana_reader.h"
+#include "sound/engines/espeak_synthesizer.h"
+#include "sound/engines/kana_reader.h"
 #include "sound/speech_settings.h"
 #include "sound/wav_file.h"
 #include "tools/command.h"

@@ -1,4 +1,22 @@
-# cmake -DBUILD_DIR=… -DPREFIX=… -P check_install.cmake
+# cmake -DBUILD_DIR=… -DPREFIX=… -DPROGRAM=… -DAUDIO_MODULE_FROM_BINDIR=… -P check_install.cmake
+
+# The program finds its audio module where it looks for it, in the build tree and installed,
+# and loads the sound and speech libraries only through it.
+function(check_audio_module program)
+    get_filename_component(bindir ${program} DIRECTORY)
+    if(NOT EXISTS ${bindir}/${AUDIO_MODULE_FROM_BINDIR})
+        message(FATAL_ERROR "no audio module at ${bindir}/${AUDIO_MODULE_FROM_BINDIR}")
+    endif()
+    execute_process(COMMAND readelf -d ${program} OUTPUT_VARIABLE dynamic RESULT_VARIABLE read)
+    if(NOT read EQUAL 0)
+        message(FATAL_ERROR "readelf could not read ${program}")
+    endif()
+    if(dynamic MATCHES "NEEDED[^\n]*(SDL|espeak|mecab)")
+        message(FATAL_ERROR "${program} links the sound libraries itself")
+    endif()
+endfunction()
+check_audio_module(${PROGRAM})
+
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -17,6 +35,7 @@ foreach(file
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+check_audio_module(${PREFIX}/bin/hakobe)
 # The installed tool reads the installed samples.
 execute_process(COMMAND ${PREFIX}/bin/hakobe-tool fare dump ${PREFIX}/share/hakobe/sample/fare/123.hy3
                 RESULT_VARIABLE dumped OUTPUT_VARIABLE dump ERROR_QUIET)

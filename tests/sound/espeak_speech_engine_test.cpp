@@ -5,10 +5,10 @@
 
 #include <QTemporaryDir>
 
-#include "sound/audio_mixer.h"
-#include "sound/espeak_speech_engine.h"
-#include "sound/espeak_synthesizer.h"
-#include "sound/sdl_sound_player.h"
+#include "sound/engines/audio_mixer.h"
+#include "sound/engines/espeak_speech_engine.h"
+#include "sound/engines/espeak_synthesizer.h"
+#include "sound/engines/sdl_sound_player.h"
 #include "tests/sound/test_sounds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sound/kana_reader.h"
+#include "sound/engines/kana_reader.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "sound/audio_mixer.h"
-#include "sound/sdl_sound_player.h"
+#include "sound/engines/audio_mixer.h"
+#include "sound/engines/sdl_sound_player.h"
 #include "tests/sound/test_sounds.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "sound/espeak_speech_engine.h"
+#include "sound/engines/espeak_speech_engine.h"
 #include "sound/tape_speech.h"
 #include "sound/widgets/speech_adjust_dialog.h"
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "sound/sdl_sound_player.h"
+#include "sound/engines/sdl_sound_player.h"
 #include "tests/sound/test_sounds.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "sound/sdl_sound_player.h"
+#include "sound/engines/sdl_sound_player.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "sound/audio_mixer.h"
+#include "sound/engines/audio_mixer.h"
 #include "sound/ui_wait.h"
 
 namespace {

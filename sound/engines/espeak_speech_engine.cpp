@@ -1,4 +1,4 @@
-#include "sound/espeak_speech_engine.h"
+#include "sound/engines/espeak_speech_engine.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 
 #include <QStringList>
 
-#include "sound/audio_mixer.h"
+#include "sound/engines/audio_mixer.h"
 
 // One sentence on its way from the voice thread, which renders it, to the audio thread, which
 // plays it. Either side may end it: the engine when the sentence is stopped, the mixer when the

@@ -1,4 +1,4 @@
-#include "sound/kana_reader.h"
+#include "sound/engines/kana_reader.h"
 
 #include <mecab.h>
 

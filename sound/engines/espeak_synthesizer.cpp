@@ -1,4 +1,4 @@
-#include "sound/espeak_synthesizer.h"
+#include "sound/engines/espeak_synthesizer.h"
 
 #include <condition_variable>
 #include <deque>

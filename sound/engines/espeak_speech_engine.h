@@ -8,19 +8,14 @@
 
 #include <QString>
 
-#include "sound/espeak_synthesizer.h"
-#include "sound/kana_reader.h"
+#include "sound/engines/espeak_synthesizer.h"
+#include "sound/engines/kana_reader.h"
 #include "sound/speech_engine.h"
 #include "sound/speech_settings.h"
 
 struct Mix_Chunk;
 class AudioMixer;
 class SpeechStream;
-
-// Shows the voice's adjustment dialog over owner and gives the confirmed settings, or none when
-// the dialog was cancelled. The dialog is a window, so the engine is handed it from outside.
-using SpeechAdjuster = std::function<std::optional<SpeechSettings>(
-    QWidget* owner, const QString& title, const SpeechSettings& current)>;
 
 // The speech engine: MeCab gives the reading, espeak-ng renders it, and the sentence plays on
 // the mixer's speech channel beside the sound channels.

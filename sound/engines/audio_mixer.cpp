@@ -1,4 +1,4 @@
-#include "sound/audio_mixer.h"
+#include "sound/engines/audio_mixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include "sound/sound_player.h"
+#include "sound/speech_engine.h"
+
+// What the audio module gives the program: the sound player over the audio device and the
+// speech engine. The module holds the sound and speech libraries, about fifty shared libraries
+// in all with their own dependencies, so that the program starts without loading them and
+// loads the module beside its windows being made.
+struct AudioEngines {
+    // Raised whenever a member changes; a module built for another layout is not used.
+    static constexpr int kLayout = 1;
+    int layout = kLayout;
+    // Starts opening the audio device and reading the voice data, each on a thread of its own.
+    void (*prepare)();
+    // Ends what prepare started and nothing took; called once, before the program ends, when
+    // every player and engine made from the module has gone.
+    void (*release)();
+    std::unique_ptr<SoundPlayer> (*createSoundPlayer)();
+    // None when the reading dictionary, the voice data or the audio device is missing.
+    std::unique_ptr<SpeechEngine> (*createSpeechEngine)(const QString& settingsPath,
+                                                        SpeechAdjuster adjuster);
+};
+
+// The module's one exported function, returning its engines.
+inline constexpr char kAudioEnginesEntry[] = "hakobe_audio_engines";
+using AudioEnginesEntry = const AudioEngines* (*)();

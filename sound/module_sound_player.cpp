@@ -1,0 +1,25 @@
+#include "sound/module_sound_player.h"
+
+#include "sound/audio_module.h"
+
+void ModuleSoundPlayer::SndPlay(const QString& fileName, const QString& channel, int16_t sync,
+                                int16_t waitMs) {
+    if (SoundPlayer* sound = player()) {
+        sound->SndPlay(fileName, channel, sync, waitMs);
+    }
+}
+
+void ModuleSoundPlayer::SndCloseAll() {
+    // No player was made, so nothing was ever opened.
+    if (player_) player_->SndCloseAll();
+}
+
+SoundPlayer* ModuleSoundPlayer::player() {
+    if (!asked_) {
+        asked_ = true;
+        if (const AudioEngines* engines = module_.engines()) {
+            player_ = engines->createSoundPlayer();
+        }
+    }
+    return player_.get();
+}

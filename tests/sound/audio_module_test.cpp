@@ -1,0 +1,65 @@
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "sound/audio_module.h"
+#include "sound/module_sound_player.h"
+#include "tests/sound/test_sounds.h"
+
+// The audio module the program loads, built beside this test, on SDL's dummy driver.
+TEST(AudioModuleTest, TheBuiltModulePlaysSoundsAndSpeaks) {
+    ensureCoreApplication();
+    QTemporaryDir folder;
+    const QString tone = folder.filePath(QStringLiteral("tone.wav"));
+    writeToneWav(tone, 300);
+
+    AudioModule audio(QStringLiteral(HAKOBE_AUDIO_MODULE));
+    ASSERT_NE(audio.engines(), nullptr);
+    {
+        ModuleSoundPlayer sound(audio);
+        QElapsedTimer clock;
+        clock.start();
+        sound.SndPlay(tone, QStringLiteral("S1"), -1, 0);
+        EXPECT_GE(clock.elapsed(), 280) << "a synchronous sound returns when it has played";
+        sound.SndCloseAll();
+
+        const std::unique_ptr<SpeechEngine> voice =
+            audio.createSpeechEngine(folder.filePath(QStringLiteral("speech.ini")), {});
+        ASSERT_NE(voice, nullptr);
+        voice->SpeakText(QStringLiteral("次は市役所前です"));
+        voice->StopSpeech();
+        EXPECT_EQ(voice->SpeechStatus(), 0);
+    }
+}
+
+// Without a usable module the program runs on silently: no sound is played or waited for, and
+// there is no voice, so the announcements show as unusable.
+TEST(AudioModuleTest, AnUnusableModuleLeavesTheProgramSilent) {
+    ensureCoreApplication();
+    QTemporaryDir folder;
+    const QString notALibrary = folder.filePath(QStringLiteral("hakobe-audio.so"));
+    writeBytes(notALibrary, "this is no shared library\n");
+    const QString tone = folder.filePath(QStringLiteral("tone.wav"));
+    writeToneWav(tone, 1000);
+
+    const QString modules[] = {
+        folder.filePath(QStringLiteral("missing.so")),
+        notALibrary,
+        QStringLiteral(HAKOBE_NO_ENTRY_MODULE),
+        QStringLiteral(HAKOBE_OTHER_LAYOUT_MODULE),
+    };
+    for (const QString& path : modules) {
+        SCOPED_TRACE(path.toStdString());
+        AudioModule audio(path);
+        EXPECT_EQ(audio.engines(), nullptr);
+        ModuleSoundPlayer sound(audio);
+        QElapsedTimer clock;
+        clock.start();
+        sound.SndPlay(tone, QStringLiteral("S1"), -1, 0);
+        sound.SndCloseAll();
+        EXPECT_LT(clock.elapsed(), 500);
+        EXPECT_EQ(audio.createSpeechEngine(folder.filePath(QStringLiteral("speech.ini")), {}),
+                  nullptr);
+    }
+}
