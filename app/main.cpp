@@ -10,6 +10,7 @@
 #include "app/ui_pump.h"
 #include "board/board_icon.h"
 #include "control/widgets/frmctl.h"
+#include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
 #include "settings/settings_file.h"
@@ -21,6 +22,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installJapaneseTranslations(app);
+    preferJapaneseFace();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawBoardIcon(256))));
     // The control panel decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);

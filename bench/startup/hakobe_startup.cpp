@@ -12,6 +12,7 @@
 #include "board/board_icon.h"
 #include "board/widgets/form1.h"
 #include "control/widgets/frmctl.h"
+#include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
 #include "sound/audio_module.h"
@@ -22,6 +23,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installJapaneseTranslations(app);
+    preferJapaneseFace();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawBoardIcon(256))));
     QApplication::setQuitOnLastWindowClosed(false);
 
