@@ -53,7 +53,15 @@ bool HakobeSystem::Form_Load() {
 
 void HakobeSystem::setBoardCaption(const QString& caption) { board_->setWindowTitle(caption); }
 
-void HakobeSystem::tapeInit() { tape_->TapeInit(outside_.createVoice); }
+void HakobeSystem::tapeInit() {
+    if (!outside_.whenVoiceReady) {
+        tape_->TapeInit(outside_.createVoice);
+        return;
+    }
+    // The announcement group shows whether there is a voice once the audio module has loaded,
+    // which is after the windows are shown.
+    outside_.whenVoiceReady(panel_.get(), [this] { tape_->TapeInit(outside_.createVoice); });
+}
 
 QString HakobeSystem::soundPath(SoundOption option) const {
     const SoundInfo sound = option_->SoundInfo();

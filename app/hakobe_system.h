@@ -27,6 +27,9 @@ class HakobeSystem final : public PanelHost {
     struct Outside {
         SoundPlayer& sound;
         mdlS_Tape::VoiceFactory createVoice;
+        // Runs then, on the UI thread, when createVoice can make the voice without waiting for
+        // the audio module, unless context has gone by then; empty: the voice is made at once.
+        std::function<void(QObject* context, std::function<void()> then)> whenVoiceReady;
         MessageHost& messages;
         UiPump& pump;
         // The settings file read at start and written at the confirmed exit; empty: none.

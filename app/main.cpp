@@ -5,10 +5,12 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include "app/after_first_paint.h"
 #include "app/first_run.h"
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
 #include "board/board_icon.h"
+#include "board/widgets/form1.h"
 #include "control/widgets/frmctl.h"
 #include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
         parser.isSet(settingsOption) ? parser.value(settingsOption) : applicationSettingsFilePath();
 
     // The sound and speech libraries are loaded, the sound drivers probed and the voice data
-    // read while the windows are made.
+    // read once the windows are shown (or at the first sound before that).
     AudioModule audio(AudioModule::installedPath());
     ModuleSoundPlayer sound(audio);
     QtMessageHost messages;
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
         .createVoice =
             [&audio] {
                 return audio.createSpeechEngine(defaultSpeechSettingsPath(), &adjustSpeech);
+            },
+        .whenVoiceReady =
+            [&audio](QObject* context, std::function<void()> then) {
+                audio.whenLoaded(context, std::move(then));
             },
         .messages = messages,
         .pump = pump,
@@ -64,5 +70,8 @@ int main(int argc, char** argv) {
         const QString samples = installedSampleFolder(QCoreApplication::applicationDirPath());
         if (!samples.isEmpty()) useSampleFolders(system.options(), samples);
     }
+    runAfterFirstPaint(
+        {&system.board(), &system.panel()}, [&audio] { audio.startLoading(); },
+        AudioModule::kLatestStartMs);
     return QApplication::exec();
 }

@@ -32,20 +32,50 @@ const AudioEngines* load(const QString& path) {
 
 }  // namespace
 
-AudioModule::AudioModule(const QString& path)
-    : loading_(std::async(std::launch::async, [path] { return load(path); })) {}
+AudioModule::AudioModule(QString path) : path_(std::move(path)) {}
 
 AudioModule::~AudioModule() {
+    if (!loading_.valid() && !loaded_) return;
     if (const AudioEngines* module = engines()) {
         module->release();
     }
 }
 
+void AudioModule::startLoading() {
+    if (loading_.valid() || loaded_) return;
+    loading_ = std::async(std::launch::async, [this, path = path_] {
+        const AudioEngines* module = load(path);
+        QMetaObject::invokeMethod(
+            &notifier_, [this] { runWaiting(); }, Qt::QueuedConnection);
+        return module;
+    });
+}
+
+void AudioModule::whenLoaded(QObject* context, std::function<void()> then) {
+    waiting_.push_back({context, std::move(then)});
+    if (loaded_) {
+        QMetaObject::invokeMethod(
+            &notifier_, [this] { runWaiting(); }, Qt::QueuedConnection);
+    }
+}
+
 const AudioEngines* AudioModule::engines() {
+    startLoading();
     if (loading_.valid()) {
         engines_ = loading_.get();
+        loaded_ = true;
     }
     return engines_;
+}
+
+void AudioModule::runWaiting() {
+    // The loading has ended: taking its result does not wait.
+    engines();
+    std::vector<Waiting> due;
+    due.swap(waiting_);
+    for (const Waiting& waiting : due) {
+        if (waiting.context) waiting.then();
+    }
 }
 
 std::unique_ptr<SpeechEngine> AudioModule::createSpeechEngine(const QString& settingsPath,

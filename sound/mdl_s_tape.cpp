@@ -15,14 +15,20 @@ void mdlS_Tape::TapeInit(const VoiceFactory& createVoice) {
     TapeEnabled_ = TapeVoice != nullptr;
     group_.setTapeGroupCaption(TapeEnabled_ ? QStringLiteral("音合使用可")
                                             : QStringLiteral("音合使用不可"));
-    group_.setTapeGroupEnabled(TapeEnabled_);
+    // The voice may come after a route's announcements were read, as the program makes it
+    // once its audio module has loaded: the group then shows what that reading left.
+    group_.setTapeGroupEnabled(TapeEnabled_ && !lastLoadFailed_);
+    if (TapeEnabled_ && tapeLoaded_) group_.enableTapeButtons();
 }
 
 void mdlS_Tape::TapeLoad(const QString& folder, const QString& route) {
     if (!readTapeFile(folder, route, state_).ok) {
+        lastLoadFailed_ = true;
         group_.setTapeGroupEnabled(false);
         return;
     }
+    lastLoadFailed_ = false;
+    tapeLoaded_ = true;
     if (TapeEnabled_) {
         group_.setTapeGroupEnabled(true);
         group_.enableTapeButtons();

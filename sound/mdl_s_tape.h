@@ -26,7 +26,7 @@ class mdlS_Tape {
     mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group);
 
     // Creates the speech engine; without one the group stays disabled as "音合使用不可" for
-    // the whole run.
+    // the whole run. May come after TapeLoad: the group then ends as if it had come before.
     void TapeInit(const VoiceFactory& createVoice);
     // Reads <folder><route>tp.csv. Any failure disables the group, silently.
     void TapeLoad(const QString& folder, const QString& route);
@@ -53,5 +53,7 @@ class mdlS_Tape {
     TapeGroupView& group_;
     TapeState state_;
     bool TapeEnabled_ = false;
+    bool tapeLoaded_ = false;
+    bool lastLoadFailed_ = false;
     std::unique_ptr<SpeechEngine> TapeVoice;
 };

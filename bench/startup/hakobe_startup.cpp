@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWindow>
 
+#include "app/after_first_paint.h"
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
 #include "bench/startup/shown_clock.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The sound and speech libraries are loaded, the sound drivers probed and the voice data
-    // read while the windows are made.
+    // read once the windows are shown (or at the first sound before that).
     AudioModule audio(AudioModule::installedPath());
     ModuleSoundPlayer sound(audio);
     QtMessageHost messages;
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
             [&audio] {
                 return audio.createSpeechEngine(defaultSpeechSettingsPath(), &adjustSpeech);
             },
+        .whenVoiceReady =
+            [&audio](QObject* context, std::function<void()> then) {
+                audio.whenLoaded(context, std::move(then));
+            },
         .messages = messages,
         .pump = pump,
         .settingsPath = {},
@@ -47,6 +52,9 @@ int main(int argc, char** argv) {
     });
     messages.setFallbackOwner(&system.panel());
     system.Form_Load();
+    runAfterFirstPaint(
+        {&system.board(), &system.panel()}, [&audio] { audio.startLoading(); },
+        AudioModule::kLatestStartMs);
     QWindow* board = system.board().windowHandle();
     QWindow* panel = system.panel().windowHandle();
     while (!board->isExposed() || !panel->isExposed()) {

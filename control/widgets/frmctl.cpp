@@ -266,20 +266,24 @@ void frmCtl::enableStepping() {
 }
 
 void frmCtl::lockInput() {
+    inputLocked_ = true;
     setAllEnabled({Frame1[0], Frame1[1], Command2[0], Command2[1], grpS_Tape, Frame6}, false);
 }
 
 void frmCtl::unlockInput(bool tapeGroupEnabled) {
+    inputLocked_ = false;
     setAllEnabled({Frame1[0], Frame1[1], Command2[0], Command2[1], Frame6}, true);
     grpS_Tape->setEnabled(tapeGroupEnabled);
 }
 
-void frmCtl::setTapeGroupEnabled(bool enabled) { grpS_Tape->setEnabled(enabled); }
+// While the input is locked the group stays disabled: unlockInput enables it when the
+// announcements can be used. (The voice can be made while the board is cleared.)
+void frmCtl::setTapeGroupEnabled(bool enabled) { grpS_Tape->setEnabled(enabled && !inputLocked_); }
 
 void frmCtl::setTapeGroupCaption(const QString& caption) { grpS_Tape->setTitle(caption); }
 
 void frmCtl::enableTapeButtons() {
-    grpS_Tape->setEnabled(true);
+    grpS_Tape->setEnabled(!inputLocked_);
     for (QPushButton* button : {cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet}) {
         button->setEnabled(true);
     }

@@ -175,6 +175,8 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     KeypadTarget keypadTarget_ = KeypadTarget::Section;
     int16_t InputFrame = 0;
     bool loaded_ = false;
+    // Between lockInput and unlockInput (the board cleared).
+    bool inputLocked_ = false;
     std::optional<FramePlace> pendingPlace_;
     QPointer<QObject> exposeWatch_;
 };

@@ -166,6 +166,50 @@ class AnnouncementTest : public QObject {
         QVERIFY(f.messages.shown.isEmpty());
     }
 
+    // The program makes its voice once the audio module has loaded, after the windows are
+    // shown: a route set before that, or the board cleared meanwhile, ends as if the voice had
+    // been made first.
+    void aVoiceMadeLateEndsAsIfMadeFirst_data() {
+        QTest::addColumn<bool>("speech");
+        QTest::addColumn<bool>("announcements");  // the route set before has a file
+        QTest::addColumn<bool>("cleared");        // the board is cleared when the voice comes
+        for (bool speech : {true, false}) {
+            for (bool announcements : {true, false}) {
+                for (bool cleared : {false, true}) {
+                    QTest::addRow("speech %d, file %d, cleared %d", speech, announcements, cleared)
+                        << speech << announcements << cleared;
+                }
+            }
+        }
+    }
+    void aVoiceMadeLateEndsAsIfMadeFirst() {
+        QFETCH(bool, speech);
+        QFETCH(bool, announcements);
+        QFETCH(bool, cleared);
+        HakobeFixture f(speech, {}, true);
+        frmCtl& panel = f.panel();
+        QCOMPARE(panel.grpS_Tape->title(), QStringLiteral("音合使用不可"));
+        QVERIFY(!panel.grpS_Tape->isEnabled());
+
+        f.writeRoute(12, 6);
+        if (announcements) f.writeTape(12, {"一番,0,0", "二番,0,0"});
+        f.setRoute("12", "1");
+        if (cleared) f.click(panel.Check1);
+        f.makeVoice();
+        QCOMPARE(panel.grpS_Tape->title(),
+                 speech ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可"));
+        QCOMPARE(panel.grpS_Tape->isEnabled(), speech && announcements && !cleared);
+        if (cleared) {
+            // Releasing enables the group whenever there is a voice, a file or not.
+            f.click(panel.Check1);
+            QCOMPARE(panel.grpS_Tape->isEnabled(), speech);
+        }
+        QCOMPARE(panel.cmdTapeNext->isEnabled(), speech && announcements);
+        if (!speech || !announcements) return;
+        f.click(panel.cmdTapeNext);
+        QCOMPARE(f.voice->calls, spoken("一番"));
+    }
+
     void groupStates_data() {
         QTest::addColumn<bool>("speech");
         QTest::addColumn<QString>("caption");

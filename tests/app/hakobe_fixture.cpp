@@ -1,12 +1,13 @@
 #include "tests/app/hakobe_fixture.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "board/widgets/form1.h"
@@ -26,7 +27,7 @@ void RecordingUiPump::block(int ms) {
     if (onBlock) onBlock(ms);
 }
 
-HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath) {
+HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath, bool voiceLater) {
     // The board's view and the voice settings come from the user's configuration folder: a
     // test reads and writes Qt's test folder instead.
     QStandardPaths::setTestModeEnabled(true);
@@ -43,6 +44,10 @@ HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath) {
     system_ = std::make_unique<HakobeSystem>(HakobeSystem::Outside{
         .sound = observedSound,
         .createVoice = std::move(createVoice),
+        .whenVoiceReady =
+            voiceLater
+                ? [this](QObject*, std::function<void()> then) { voiceReady = std::move(then); }
+                : std::function<void(QObject*, std::function<void()>)>(),
         .messages = messages,
         .pump = pump,
         .settingsPath = settingsPath,
@@ -74,6 +79,11 @@ HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath) {
         s.SndTapeFile2 = QStringLiteral("tape2.wav");
         s.SndTapeFile3 = QStringLiteral("tape3.wav");
     });
+}
+
+void HakobeFixture::makeVoice() {
+    if (!voiceReady) throw std::logic_error("the system has not asked for its voice");
+    std::exchange(voiceReady, {})();
 }
 
 void HakobeFixture::editOptions(const std::function<void(OptionInfo&)>& edit) {

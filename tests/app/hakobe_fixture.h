@@ -64,8 +64,11 @@ class HakobeFixture {
     using Fares = std::function<int16_t(int e, int k)>;
 
     // Without speech the voice factory creates no engine; a settings path is read at start,
-    // and the options of a file that was read are left as they are.
-    explicit HakobeFixture(bool withSpeech = true, const QString& settingsPath = {});
+    // and the options of a file that was read are left as they are. With voiceLater the voice
+    // is made only at makeVoice, as the program makes it once its audio module has loaded.
+    explicit HakobeFixture(bool withSpeech = true, const QString& settingsPath = {},
+                           bool voiceLater = false);
+    void makeVoice();
     ~HakobeFixture();
 
     HakobeSystem& system() { return *system_; }
@@ -101,6 +104,7 @@ class HakobeFixture {
     RecordingMessageHost messages;
     RecordingUiPump pump;
     // Owned by the announcements while it lives.
+    std::function<void()> voiceReady;
     RecordingSpeechEngine* voice = nullptr;
     bool voiceReleased = false;
     int quitCalls = 0;

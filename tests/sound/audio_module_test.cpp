@@ -1,3 +1,6 @@
+#include <memory>
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -30,6 +33,43 @@ TEST(AudioModuleTest, TheBuiltModulePlaysSoundsAndSpeaks) {
         voice->SpeakText(QStringLiteral("次は市役所前です"));
         voice->StopSpeech();
         EXPECT_EQ(voice->SpeechStatus(), 0);
+    }
+}
+
+// The program makes its voice when the loading it started after showing its windows has ended,
+// well or not; a request whose context has gone by then is dropped.
+TEST(AudioModuleTest, WaitersRunOnTheUiThreadWhenTheLoadingHasEnded) {
+    ensureCoreApplication();
+    for (const char* path : {HAKOBE_AUDIO_MODULE, HAKOBE_OTHER_LAYOUT_MODULE}) {
+        SCOPED_TRACE(path);
+        AudioModule audio(QString::fromUtf8(path));
+        QObject context;
+        auto gone = std::make_unique<QObject>();
+        int runs = 0;
+        bool loadedWhenRun = false;
+        audio.whenLoaded(&context, [&] {
+            ++runs;
+            loadedWhenRun = audio.engines() != nullptr;
+        });
+        audio.whenLoaded(gone.get(), [&] { ADD_FAILURE() << "its context had gone"; });
+        gone.reset();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, 0) << "nothing runs before the loading has started";
+
+        audio.startLoading();
+        QElapsedTimer clock;
+        clock.start();
+        while (runs == 0 && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(loadedWhenRun, QString::fromUtf8(path) == QStringLiteral(HAKOBE_AUDIO_MODULE));
+
+        // Asked again once loaded, it runs at once from the event loop.
+        audio.whenLoaded(&context, [&] { ++runs; });
+        EXPECT_EQ(runs, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, 2);
     }
 }
 
