@@ -1,15 +1,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDesktopServices>
-#include <QIcon>
-#include <QPixmap>
 #include <QUrl>
 
-#include "app/after_first_paint.h"
 #include "app/first_run.h"
 #include "app/hakobe_system.h"
+#include "app/once_shown.h"
 #include "app/ui_pump.h"
-#include "board/board_icon.h"
 #include "board/widgets/form1.h"
 #include "control/widgets/frmctl.h"
 #include "platform/widgets/japanese_face.h"
@@ -25,7 +22,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installJapaneseTranslations(app);
     preferJapaneseFace();
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawBoardIcon(256))));
     // The control panel decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -70,8 +66,6 @@ int main(int argc, char** argv) {
         const QString samples = installedSampleFolder(QCoreApplication::applicationDirPath());
         if (!samples.isEmpty()) useSampleFolders(system.options(), samples);
     }
-    runAfterFirstPaint(
-        {&system.board(), &system.panel()}, [&audio] { audio.startLoading(); },
-        AudioModule::kLatestStartMs);
+    finishStartingOnceShown(system, audio);
     return QApplication::exec();
 }

@@ -2,15 +2,12 @@
 // then the program ends: what an operator waits for before the board can be used. No settings
 // file is read, so that nothing asks a question.
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QWindow>
 
-#include "app/after_first_paint.h"
 #include "app/hakobe_system.h"
+#include "app/once_shown.h"
 #include "app/ui_pump.h"
 #include "bench/startup/shown_clock.h"
-#include "board/board_icon.h"
 #include "board/widgets/form1.h"
 #include "control/widgets/frmctl.h"
 #include "platform/widgets/japanese_face.h"
@@ -25,7 +22,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installJapaneseTranslations(app);
     preferJapaneseFace();
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawBoardIcon(256))));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The sound and speech libraries are loaded, the sound drivers probed and the voice data
@@ -52,9 +48,7 @@ int main(int argc, char** argv) {
     });
     messages.setFallbackOwner(&system.panel());
     system.Form_Load();
-    runAfterFirstPaint(
-        {&system.board(), &system.panel()}, [&audio] { audio.startLoading(); },
-        AudioModule::kLatestStartMs);
+    finishStartingOnceShown(system, audio);
     QWindow* board = system.board().windowHandle();
     QWindow* panel = system.panel().windowHandle();
     while (!board->isExposed() || !panel->isExposed()) {
