@@ -5,11 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <QString>
 #include <QStringView>
 
 // The control panel's dark look apart from the widgets: its colours, its faces, its palettes
-// and what a push button shows in each state.
+// and what a push button shows in each state. The panel's style (control/widgets/
+// panel_widget_style.*) draws with them, and the panel hands the palettes and faces to its
+// controls by their object names (control/widgets/panel_look.*).
 
 namespace panel_colour {
 inline constexpr QRgb kLabel = 0xd2d8de;
@@ -39,13 +40,10 @@ inline constexpr QRgb kComboArrow = 0x9da2a5;
 inline constexpr QRgb kComboSelection = 0x2f6e96;
 }  // namespace panel_colour
 
-// The panel's look as a style sheet for its surface, the surface's font and the keypad's
-// digits.
-QString panelStyleSheet();
-QFont panelFont();
-QFont keypadDigitFont();
 // The controls write in the application's font, which they inherit; these fonts change only
 // what they set (a size, the weight, a family) and take the rest from the control's parent.
+// The keypad's digits in a Japanese face.
+QFont keypadDigitFont();
 // The digit lists' smaller size.
 QFont digitListFont();
 // The size or weight of a control the panel names (resetButton, stepForward, tapeButton,
