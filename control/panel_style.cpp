@@ -3,95 +3,228 @@
 #include <QStringList>
 
 namespace {
-const QStringList kJapaneseFaces = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                                    QStringLiteral("Noto Sans CJK JP")};
-}
 
-QFont panelFont() {
+// Fonts that set only what they are given, the control taking the rest from its parent.
+QFont boldFont() {
     QFont font;
-    font.setFamilies(kJapaneseFaces);
-    font.setPixelSize(12);
+    font.setBold(true);
     return font;
 }
 
+QFont sizedFont(int pixelSize, bool bold) {
+    QFont font;
+    font.setPixelSize(pixelSize);
+    if (bold) {
+        font.setBold(true);
+    }
+    return font;
+}
+
+// One colour in every state of the window.
+void setAllGroups(QPalette& palette, QPalette::ColorRole role, QColor colour) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, role, colour);
+    }
+}
+
+// One colour while enabled, whether the window is active or not, and another when disabled.
+void setEnabledAndDisabled(QPalette& palette, QPalette::ColorRole role, QColor enabled,
+                           QColor disabled) {
+    setAllGroups(palette, role, enabled);
+    palette.setColor(QPalette::Disabled, role, disabled);
+}
+
+QPalette captionPalette(QColor enabled, QColor disabled) {
+    QPalette palette;
+    setEnabledAndDisabled(palette, QPalette::WindowText, enabled, disabled);
+    return palette;
+}
+
+struct Fill {
+    QColor top;
+    QColor bottom;
+};
+
+Fill flat(QRgb colour) { return {colour, colour}; }
+
+}  // namespace
+
 QFont keypadDigitFont() {
-    QFont font = panelFont();
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(14);
     font.setBold(true);
     return font;
 }
 
-QString panelStyleSheet() {
-    return QStringLiteral(R"(
-#panelSurface { background-color: #000000; }
-QLabel { color: #d2d8de; background: transparent; }
-QLabel:disabled { color: #5f656c; }
+QFont digitListFont() { return sizedFont(11, false); }
 
-#inputPage, #scrollFrame, #previewArea {
-    background-color: #15181c; border: 1px solid #353b43; border-radius: 4px;
+std::optional<QFont> panelNamedFont(QStringView objectName) {
+    if (objectName == u"resetButton" || objectName == u"pageTitle" ||
+        objectName == u"scrollValue") {
+        return boldFont();
+    }
+    if (objectName == u"stepForward") {
+        return sizedFont(13, true);
+    }
+    if (objectName == u"tapeButton") {
+        return sizedFont(11, false);
+    }
+    if (objectName == u"backlightButton") {
+        return sizedFont(11, true);
+    }
+    if (objectName == u"digitDash") {
+        return sizedFont(15, true);
+    }
+    if (objectName == u"digitDisplay") {
+        // The fixed-width face, so that the digits stand in columns as they are typed.
+        QFont font = sizedFont(17, true);
+        font.setFamilies({QStringLiteral("IPAGothic")});
+        return font;
+    }
+    return std::nullopt;
 }
-QGroupBox {
-    background-color: #15181c; border: 1px solid #353b43; border-radius: 4px;
-    margin-top: 6px; color: #9fb6cc;
+
+QPalette panelSurfacePalette() {
+    return captionPalette(panel_colour::kLabel, panel_colour::kLabelDisabled);
 }
-QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 3px; }
-QGroupBox:disabled { color: #6a7078; }
 
-QPushButton {
-    color: #eef1f4; border: 1px solid #0e1013; border-radius: 3px; padding: 0;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4d545d, stop:1 #30353b);
+std::optional<QPalette> panelNamedPalette(QStringView objectName) {
+    if (objectName == u"pageTitle") {
+        // The list page's title keeps its colour while the page is locked.
+        return captionPalette(panel_colour::kTitle, panel_colour::kTitle);
+    }
+    if (objectName == u"digitDisplay") {
+        QPalette palette = captionPalette(panel_colour::kDigit, panel_colour::kDigitDisabled);
+        // The display's field.
+        setAllGroups(palette, QPalette::Window, panel_colour::kDigitField);
+        return palette;
+    }
+    if (objectName == u"digitDash" || objectName == u"scrollValue") {
+        return captionPalette(panel_colour::kDigit, panel_colour::kDigitDisabled);
+    }
+    return std::nullopt;
 }
-QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-    stop:0 #5a626c, stop:1 #383e45); }
-QPushButton:pressed { background: #23272c; }
-QPushButton:checked { color: #1a1200; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-    stop:0 #f0b53a, stop:1 #b97d12); }
-QPushButton:disabled { color: #5f656c; background: #23262a; border-color: #1a1c1f; }
-QPushButton:focus { border-color: #c89a3a; }
 
-#resetButton { font-weight: bold; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-    stop:0 #a53a2c, stop:1 #6d2118); }
-#resetButton:pressed { background: #521a13; }
-#resetButton:disabled { color: #6a5a58; background: #2a2120; }
-#stepForward { font-weight: bold; font-size: 13px; background: qlineargradient(x1:0, y1:0,
-    x2:0, y2:1, stop:0 #2f6e96, stop:1 #1c4663); }
-#stepForward:pressed { background: #163750; }
-#stepForward:disabled { color: #56616b; background: #1f262c; }
-#displayClear:checked { color: #ffffff; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-    stop:0 #c0392b, stop:1 #822519); }
-#tapeButton { font-size: 11px; }
-
-#pageTitle { color: #9fb6cc; font-weight: bold; }
-#digitDisplay {
-    color: #ffb43a; background-color: #140d02; border: 1px solid #4a3512; border-radius: 2px;
-    font-family: "IPAGothic"; font-size: 17px; font-weight: bold; padding-right: 3px;
+QPalette groupBoxPalette() {
+    return captionPalette(panel_colour::kTitle, panel_colour::kGroupTitleDisabled);
 }
-#digitDash { color: #ffb43a; font-size: 15px; font-weight: bold; }
-#scrollValue { color: #ffb43a; font-weight: bold; }
-#digitDisplay:disabled, #digitDash:disabled, #scrollValue:disabled { color: #6a5630; }
 
-QListWidget {
-    color: #cfd6dd; background-color: #0b0d10; border: 1px solid #353b43;
-    font-size: 11px; outline: none;
+QPalette digitListPalette() {
+    QPalette palette;
+    setAllGroups(palette, QPalette::Base, panel_colour::kListBase);
+    setEnabledAndDisabled(palette, QPalette::Text, panel_colour::kListText,
+                          panel_colour::kListTextDisabled);
+    // The selected digit stays amber while the list is locked.
+    setAllGroups(palette, QPalette::Highlight, panel_colour::kAmber);
+    setAllGroups(palette, QPalette::HighlightedText, panel_colour::kOnAmber);
+    return palette;
 }
-QListWidget::item { padding: 0; border: none; }
-QListWidget::item:selected { color: #1a1200; background-color: #f0b53a; }
-QListWidget:disabled { color: #50555b; }
 
-#backlightButton { font-size: 11px; font-weight: bold; color: #b8c0c8; background: #23272c;
-    border-radius: 2px; }
-#backlightButton:checked { color: #0c1a07; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-    stop:0 #9be46a, stop:1 #5fae35); }
+QPalette comboBoxPalette() {
+    QPalette palette;
+    setAllGroups(palette, QPalette::Button, panel_colour::kComboField);
+    setAllGroups(palette, QPalette::ButtonText, panel_colour::kComboText);
+    // The drop-down list is a window of its own that takes the box's palette; its frame is
+    // drawn from the window colour, which stays the application's, as a menu's does, rather
+    // than the panel's black.
+    setAllGroups(palette, QPalette::Window, QPalette().color(QPalette::Window));
+    return palette;
+}
 
-QCheckBox { color: #d2d8de; spacing: 5px; }
-QCheckBox::indicator { width: 10px; height: 10px; border: 1px solid #6b737d;
-    background: #0b0d10; border-radius: 2px; }
-QCheckBox::indicator:checked { background: #f0b53a; border-color: #f0b53a; }
-QCheckBox:disabled { color: #5f656c; }
+QPalette comboListPalette() {
+    QPalette palette = comboBoxPalette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) {
+        setAllGroups(palette, role, panel_colour::kComboField);
+    }
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+        setAllGroups(palette, role, panel_colour::kComboText);
+    }
+    setAllGroups(palette, QPalette::Highlight, panel_colour::kComboSelection);
+    return palette;
+}
 
-QComboBox { color: #e6eaee; background: #23272c; border: 1px solid #353b43; border-radius: 3px;
-    padding-left: 4px; }
-QComboBox QAbstractItemView { color: #e6eaee; background: #23272c;
-    selection-background-color: #2f6e96; }
-)");
+PanelButtonKind panelButtonKind(QStringView objectName) {
+    if (objectName == u"resetButton") {
+        return PanelButtonKind::Reset;
+    }
+    if (objectName == u"stepForward") {
+        return PanelButtonKind::StepForward;
+    }
+    if (objectName == u"displayClear") {
+        return PanelButtonKind::DisplayClear;
+    }
+    if (objectName == u"backlightButton") {
+        return PanelButtonKind::Backlight;
+    }
+    return PanelButtonKind::Plain;
+}
+
+PanelButtonFace panelButtonFace(PanelButtonKind kind, const PanelButtonState& state) {
+    // Every button first, a later state winning over an earlier one: hovered, pressed,
+    // checked, disabled; the focus shows in the border only.
+    Fill fill{0x4d545d, 0x30353b};
+    QColor text = QRgb(0xeef1f4);
+    QColor border = QRgb(0x0e1013);
+    int radius = 3;
+    if (state.hovered) {
+        fill = {0x5a626c, 0x383e45};
+    }
+    if (state.pressed) {
+        fill = flat(0x23272c);
+    }
+    if (state.checked) {
+        text = QRgb(panel_colour::kOnAmber);
+        fill = {panel_colour::kAmber, 0xb97d12};
+    }
+    if (!state.enabled) {
+        text = QRgb(panel_colour::kLabelDisabled);
+        fill = flat(0x23262a);
+        border = QRgb(0x1a1c1f);
+    }
+    if (state.focused) {
+        border = QRgb(0xc89a3a);
+    }
+
+    // The named buttons' own colours win over all of that where they have one.
+    switch (kind) {
+        case PanelButtonKind::Plain:
+            break;
+        case PanelButtonKind::Reset:
+            // Red in every state, darker pressed; hovering changes nothing.
+            fill = state.pressed ? flat(0x521a13) : Fill{0xa53a2c, 0x6d2118};
+            if (!state.enabled) {
+                text = QRgb(0x6a5a58);
+                fill = flat(0x2a2120);
+            }
+            break;
+        case PanelButtonKind::StepForward:
+            fill = state.pressed ? flat(0x163750) : Fill{0x2f6e96, 0x1c4663};
+            if (!state.enabled) {
+                text = QRgb(0x56616b);
+                fill = flat(0x1f262c);
+            }
+            break;
+        case PanelButtonKind::DisplayClear:
+            // Switched on it is red, also while it cannot be used.
+            if (state.checked) {
+                text = Qt::white;
+                fill = {0xc0392b, 0x822519};
+            }
+            break;
+        case PanelButtonKind::Backlight:
+            // Flat and unchanged by hovering, pressing or being disabled; the selected one is
+            // green.
+            text = QRgb(0xb8c0c8);
+            fill = flat(0x23272c);
+            radius = 2;
+            if (state.checked) {
+                text = QRgb(0x0c1a07);
+                fill = {0x9be46a, 0x5fae35};
+            }
+            break;
+    }
+    return {fill.top, fill.bottom, border, text, radius};
 }

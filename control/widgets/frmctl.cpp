@@ -26,6 +26,8 @@
 #include "control/panel_host.h"
 #include "control/version_text.h"
 #include "control/widgets/keypad_button.h"
+#include "control/widgets/panel_look.h"
+#include "control/widgets/panel_widget_style.h"
 #include "control/widgets/seiriken_picture.h"
 #include "platform/runtime_error.h"
 #include "platform/widgets/control_values.h"
@@ -120,8 +122,14 @@ frmCtl::frmCtl(PanelHost& host, QWidget* parent)
     buildOperationColumn();
     buildSettingsColumn();
     buildPreviewArea();
+    applyPanelLook(surface_, *style_);
     connectControls();
     setUpKeys();
+}
+
+frmCtl::~frmCtl() {
+    // The controls go before the style that draws them.
+    delete surface_;
 }
 
 void frmCtl::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <QPointer>
@@ -26,6 +27,7 @@ class QPushButton;
 class QScrollBar;
 class KeypadButton;
 class PanelHost;
+class PanelWidgetStyle;
 class SeirikenPicture;
 struct PanelKeyAction;
 
@@ -39,6 +41,7 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     enum class KeypadTarget { Route, Section };
 
     explicit frmCtl(PanelHost& host, QWidget* parent = nullptr);
+    ~frmCtl() override;
 
     // Stored state: the window position in twips (the top-left corner of the frame, title bar
     // included), the scroll values, the page, the fold-out and the late-night switch.
@@ -171,6 +174,9 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     QPoint frameTopLeft() const;
 
     PanelHost& host_;
+    // Draws the surface and its controls; it outlives them, as the destructor takes the surface
+    // down first.
+    std::unique_ptr<PanelWidgetStyle> style_;
     QWidget* surface_ = nullptr;
     KeypadTarget keypadTarget_ = KeypadTarget::Section;
     int16_t InputFrame = 0;

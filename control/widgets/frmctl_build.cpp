@@ -20,6 +20,7 @@
 #include "control/widgets/frmctl.h"
 #include "control/widgets/keypad_button.h"
 #include "control/widgets/panel_scroll_bar.h"
+#include "control/widgets/panel_widget_style.h"
 #include "control/widgets/seiriken_picture.h"
 
 namespace {
@@ -72,14 +73,13 @@ constexpr int kKeyAt[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {10, 0, 11}};
 
 void frmCtl::buildSurface() {
     // The controls sit on a surface of the open width, which the window shows as much of as
-    // its own width allows. The look is set on the surface, not on the window, so that boxes
-    // and menus opened over the panel keep the desktop's own look.
+    // its own width allows. The look is given to the surface and its controls once they are
+    // built, not to the window, so that boxes and menus opened over the panel keep the
+    // desktop's own look.
+    style_ = std::make_unique<PanelWidgetStyle>();
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("panelSurface"));
-    surface_->setAttribute(Qt::WA_StyledBackground);
     surface_->setGeometry(0, 0, panel_geometry::kPreviewOpenWidth, panel_geometry::kHeight);
-    surface_->setStyleSheet(panelStyleSheet());
-    surface_->setFont(panelFont());
 }
 
 void frmCtl::buildInputPages() {
