@@ -9,7 +9,6 @@
 #include "app/ui_pump.h"
 #include "board/widgets/form1.h"
 #include "control/widgets/frmctl.h"
-#include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
 #include "settings/settings_file.h"
@@ -21,7 +20,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installJapaneseTranslations(app);
-    preferJapaneseFace();
     // The control panel decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -10,7 +10,6 @@
 #include "bench/startup/shown_clock.h"
 #include "board/widgets/form1.h"
 #include "control/widgets/frmctl.h"
-#include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
 #include "platform/widgets/qt_message_host.h"
 #include "sound/audio_module.h"
@@ -21,7 +20,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installJapaneseTranslations(app);
-    preferJapaneseFace();
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The sound and speech libraries are loaded, the sound drivers probed and the voice data
