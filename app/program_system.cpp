@@ -1,0 +1,47 @@
+#include "app/program_system.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "app/after_first_paint.h"
+#include "board/board_icon.h"
+#include "board/widgets/form1.h"
+#include "control/widgets/frmctl.h"
+#include "sound/speech_settings.h"
+#include "sound/widgets/speech_adjust_dialog.h"
+
+ProgramSystem::ProgramSystem(Exits exits, const QString& audioModulePath)
+    : audio_(audioModulePath),
+      sound_(audio_),
+      system_({
+          .sound = sound_,
+          .createVoice =
+              [this] {
+                  return audio_.createSpeechEngine(defaultSpeechSettingsPath(), &adjustSpeech);
+              },
+          .whenVoiceReady =
+              [this](QObject* context, std::function<void()> then) {
+                  audio_.whenLoaded(context, std::move(then));
+              },
+          .messages = messages_,
+          .pump = pump_,
+          .settingsPath = std::move(exits.settingsPath),
+          .quit = std::move(exits.quit),
+          .openFolder = std::move(exits.openFolder),
+      }) {
+    // A box that belongs to no window in particular opens over the panel.
+    messages_.setFallbackOwner(&system_.panel());
+}
+
+bool ProgramSystem::start() {
+    const bool loaded = system_.Form_Load();
+    runAfterFirstPaint(
+        {&system_.board(), &system_.panel()},
+        [this] {
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawBoardIcon(256))));
+            audio_.startLoading();
+        },
+        AudioModule::kLatestStartMs);
+    return loaded;
+}
