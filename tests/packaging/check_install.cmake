@@ -2,6 +2,9 @@
 
 # The program finds its audio module where it looks for it, in the build tree and installed,
 # and loads the sound and speech libraries only through it.
+if(NOT AUDIO_MODULE_FROM_BINDIR)
+    message(FATAL_ERROR "AUDIO_MODULE_FROM_BINDIR is not given")
+endif()
 function(check_audio_module program)
     get_filename_component(bindir ${program} DIRECTORY)
     if(NOT EXISTS ${bindir}/${AUDIO_MODULE_FROM_BINDIR})
