@@ -16,9 +16,10 @@ void mdlS_Tape::TapeInit(const VoiceFactory& createVoice) {
     group_.setTapeGroupCaption(TapeEnabled_ ? QStringLiteral("音合使用可")
                                             : QStringLiteral("音合使用不可"));
     // The voice may come after a route's announcements were read, as the program makes it
-    // once its audio module has loaded: the group then shows what that reading left.
-    group_.setTapeGroupEnabled(TapeEnabled_ && !lastLoadFailed_);
+    // once its audio module has loaded: the group then shows what that reading left, its
+    // buttons enabled by a file read before and the group by the last reading.
     if (TapeEnabled_ && tapeLoaded_) group_.enableTapeButtons();
+    group_.setTapeGroupEnabled(TapeEnabled_ && !lastLoadFailed_);
 }
 
 void mdlS_Tape::TapeLoad(const QString& folder, const QString& route) {

@@ -210,6 +210,27 @@ class AnnouncementTest : public QObject {
         QCOMPARE(f.voice->calls, spoken("一番"));
     }
 
+    // A route with announcements, then one without, before the voice: the group ends as when
+    // the voice came first: disabled, its buttons ready for the next file.
+    void aVoiceMadeAfterAFileAndAFailureEndsAsIfMadeFirst() {
+        auto statesAfterTwoRoutes = [](bool voiceLater) {
+            HakobeFixture f(true, {}, voiceLater);
+            f.writeRoute(12, 6);
+            f.writeRoute(13, 6);
+            f.writeTape(13, {"一番,0,0"});
+            f.setRoute("13", "1");
+            f.setRoute("12", "1");
+            if (voiceLater) f.makeVoice();
+            const frmCtl& panel = f.panel();
+            // The buttons' own state, which shows once the group is enabled again.
+            return std::pair{panel.grpS_Tape->isEnabled(),
+                             panel.cmdTapeNext->isEnabledTo(panel.grpS_Tape)};
+        };
+        const auto first = statesAfterTwoRoutes(false);
+        QCOMPARE(first, std::pair(false, true));
+        QCOMPARE(statesAfterTwoRoutes(true), first);
+    }
+
     void groupStates_data() {
         QTest::addColumn<bool>("speech");
         QTest::addColumn<QString>("caption");
