@@ -11,6 +11,12 @@
 #include "sound/speech_settings.h"
 #include "sound/widgets/speech_adjust_dialog.h"
 
+namespace {
+// How long after start-up the audio module starts loading at the latest, when the windows are
+// not painted by then.
+constexpr int kLatestAudioLoadingMs = 500;
+}  // namespace
+
 ProgramSystem::ProgramSystem(Exits exits, const QString& audioModulePath)
     : audio_(audioModulePath),
       sound_(audio_),
@@ -42,6 +48,6 @@ bool ProgramSystem::start() {
             QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawBoardIcon(256))));
             audio_.startLoading();
         },
-        AudioModule::kLatestStartMs);
+        kLatestAudioLoadingMs);
     return loaded;
 }

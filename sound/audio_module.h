@@ -18,10 +18,6 @@
 // module the program runs silently, as without an audio device.
 class AudioModule {
   public:
-    // How long after start-up the loading starts at the latest, when the windows are not
-    // painted by then.
-    static constexpr int kLatestStartMs = 500;
-
     explicit AudioModule(QString path);
     // Waits for a loading in progress and releases the module's engines, so every player and
     // engine made from the module must have gone before; the module itself stays loaded until
