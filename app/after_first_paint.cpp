@@ -12,8 +12,8 @@ namespace {
 class FirstPaintWatch final : public QObject {
   public:
     FirstPaintWatch(std::initializer_list<QWidget*> windows, std::function<void()> then,
-                    int fallbackMs)
-        : QObject(QCoreApplication::instance()), then_(std::move(then)) {
+                    int settleMs, int fallbackMs)
+        : QObject(QCoreApplication::instance()), then_(std::move(then)), settleMs_(settleMs) {
         for (QWidget* widget : windows) {
             QWindow* window = widget->windowHandle();
             if (window == nullptr || window->isExposed()) continue;
@@ -35,7 +35,7 @@ class FirstPaintWatch final : public QObject {
 
   private:
     // The window paints while its expose event is handled; the work comes after that.
-    void runAfterPaint() { QTimer::singleShot(0, this, &FirstPaintWatch::run); }
+    void runAfterPaint() { QTimer::singleShot(settleMs_, this, &FirstPaintWatch::run); }
 
     void run() {
         if (done_) return;
@@ -45,6 +45,7 @@ class FirstPaintWatch final : public QObject {
     }
 
     std::function<void()> then_;
+    int settleMs_;
     int unexposed_ = 0;
     bool done_ = false;
 };
@@ -52,6 +53,6 @@ class FirstPaintWatch final : public QObject {
 }  // namespace
 
 void runAfterFirstPaint(std::initializer_list<QWidget*> windows, std::function<void()> then,
-                        int fallbackMs) {
-    new FirstPaintWatch(windows, std::move(then), fallbackMs);
+                        int settleMs, int fallbackMs) {
+    new FirstPaintWatch(windows, std::move(then), settleMs, fallbackMs);
 }

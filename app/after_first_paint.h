@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// Runs then once, from the event loop, after each of the shown windows has been exposed and
-// so painted for the first time; or after fallbackMs when one of them is not exposed by then
-// (shown minimised, say). For work that can wait until the user sees the windows.
+// Runs then once, from the event loop, settleMs after each of the shown windows has been
+// exposed and so painted for the first time; or after fallbackMs when one of them is not
+// exposed by then (shown minimised, say). For work that can wait until the user sees the
+// windows and they have settled.
 void runAfterFirstPaint(std::initializer_list<QWidget*> windows, std::function<void()> then,
-                        int fallbackMs);
+                        int settleMs, int fallbackMs);

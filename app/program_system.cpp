@@ -12,8 +12,12 @@
 #include "sound/widgets/speech_adjust_dialog.h"
 
 namespace {
-// How long after start-up the audio module starts loading at the latest, when the windows are
-// not painted by then.
+// How long after the windows' first paint the audio module starts loading. The loading keeps
+// another processor busy for some tens of milliseconds and slows the UI thread by about a
+// third while it runs, so it waits until the windows' first events have been handled; a
+// sound asked for before then loads the module at once.
+constexpr int kAudioLoadingAfterPaintMs = 250;
+// How long after start-up it starts at the latest, when the windows are not painted by then.
 constexpr int kLatestAudioLoadingMs = 500;
 }  // namespace
 
@@ -48,6 +52,6 @@ bool ProgramSystem::start() {
             QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawBoardIcon(256))));
             audio_.startLoading();
         },
-        kLatestAudioLoadingMs);
+        kAudioLoadingAfterPaintMs, kLatestAudioLoadingMs);
     return loaded;
 }

@@ -24,9 +24,9 @@ class ProgramSystem {
     explicit ProgramSystem(Exits exits,
                            const QString& audioModulePath = AudioModule::installedPath());
 
-    // The start-up sequence (HakobeSystem::Form_Load), then, once both windows are painted,
-    // what can wait until then: the window icon and the loading of the audio module, after
-    // which the voice is made. True when a settings file was read.
+    // The start-up sequence (HakobeSystem::Form_Load), then, a quarter of a second after both
+    // windows are painted, what can wait until then: the window icon and the loading of the
+    // audio module, after which the voice is made. True when a settings file was read.
     bool start();
 
     HakobeSystem& system() { return system_; }

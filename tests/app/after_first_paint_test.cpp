@@ -1,5 +1,5 @@
-// Work put off until the windows are on screen: it runs once, after each window's first paint,
-// or after the fallback when a window is never exposed.
+// Work put off until the windows are on screen: it runs once, a while after each window's
+// first paint, or after the fallback when a window is never exposed.
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -30,18 +30,24 @@ class AfterFirstPaintTest : public QObject {
         panel.show();
         int runs = 0;
         int paintsSeen = 0;
+        QElapsedTimer sincePainted;
         runAfterFirstPaint(
             {&board, &panel},
             [&] {
                 ++runs;
                 paintsSeen = std::min(board.paints, panel.paints);
             },
-            400);
+            300, 1500);
         QCOMPARE(runs, 0);
+        QTRY_VERIFY(board.paints >= 1 && panel.paints >= 1);
+        sincePainted.start();
         QTRY_COMPARE(runs, 1);
         QVERIFY(paintsSeen >= 1);
+        // It waited for the windows to settle after they were painted, not for the fallback.
+        QVERIFY(sincePainted.elapsed() >= 200);
+        QVERIFY(sincePainted.elapsed() < 1200);
         // The fallback does not run it again.
-        QTest::qWait(500);
+        QTest::qWait(1700);
         QCOMPARE(runs, 1);
     }
 
@@ -51,7 +57,7 @@ class AfterFirstPaintTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         int runs = 0;
         runAfterFirstPaint(
-            {&board}, [&] { ++runs; }, 400);
+            {&board}, [&] { ++runs; }, 0, 400);
         QCOMPARE(runs, 0);
         QTRY_COMPARE(runs, 1);
     }
@@ -66,7 +72,7 @@ class AfterFirstPaintTest : public QObject {
         QElapsedTimer clock;
         clock.start();
         runAfterFirstPaint(
-            {&board, &hidden}, [&] { ++runs; }, 300);
+            {&board, &hidden}, [&] { ++runs; }, 0, 300);
         QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 2000);
         QVERIFY(clock.elapsed() >= 290);
     }
