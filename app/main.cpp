@@ -5,12 +5,14 @@
 
 #include "app/first_run.h"
 #include "app/program_system.h"
+#include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
 #include "settings/settings_file.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installJapaneseTranslations(app);
+    preferJapaneseFace();
     // The control panel decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

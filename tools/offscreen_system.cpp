@@ -1,5 +1,6 @@
 #include "tools/offscreen_system.h"
 
+#include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
 #include "sound/engines/espeak_speech_engine.h"
 #include "sound/widgets/speech_adjust_dialog.h"
@@ -8,6 +9,7 @@
 OffscreenSystem::OffscreenSystem(const QString& settingsPath)
     : app_((preferOffscreenPlatform(), std::make_unique<QApplication>(argc_, argv_))) {
     installJapaneseTranslations(*app_);
+    preferJapaneseFace();
     system_ = std::make_unique<HakobeSystem>(HakobeSystem::Outside{
         .sound = sound_,
         .createVoice = []() -> std::unique_ptr<SpeechEngine> {

@@ -9,11 +9,13 @@
 #include "bench/startup/shown_clock.h"
 #include "board/widgets/form1.h"
 #include "control/widgets/frmctl.h"
+#include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installJapaneseTranslations(app);
+    preferJapaneseFace();
     QApplication::setQuitOnLastWindowClosed(false);
 
     ProgramSystem program({.settingsPath = {}, .quit = {}, .openFolder = {}});
