@@ -62,18 +62,13 @@ QFont keypadDigitFont() {
 QFont digitListFont() { return sizedFont(11, false); }
 
 std::optional<QFont> panelNamedFont(QStringView objectName) {
+    // The buttons write in the panel's one size, plain or bold: every other size of a face
+    // with Japanese text costs a face of its own and its Japanese fallback face, some tenths
+    // of a millisecond each, when the panel is first painted.
     if (objectName == u"resetButton" || objectName == u"pageTitle" ||
-        objectName == u"scrollValue") {
+        objectName == u"scrollValue" || objectName == u"stepForward" ||
+        objectName == u"backlightButton") {
         return boldFont();
-    }
-    if (objectName == u"stepForward") {
-        return sizedFont(13, true);
-    }
-    if (objectName == u"tapeButton") {
-        return sizedFont(11, false);
-    }
-    if (objectName == u"backlightButton") {
-        return sizedFont(11, true);
     }
     if (objectName == u"digitDash") {
         return sizedFont(15, true);

@@ -46,9 +46,9 @@ inline constexpr QRgb kComboSelection = 0x2f6e96;
 QFont keypadDigitFont();
 // The digit lists' smaller size.
 QFont digitListFont();
-// The size or weight of a control the panel names (resetButton, stepForward, tapeButton,
-// pageTitle, digitDisplay, digitDash, scrollValue, backlightButton), or none for a name that
-// writes as its parent does.
+// The size or weight of a control the panel names (resetButton, stepForward, pageTitle,
+// digitDisplay, digitDash, scrollValue, backlightButton), or none for a name that writes as
+// its parent does (tapeButton among them).
 std::optional<QFont> panelNamedFont(QStringView objectName);
 
 // The surface's palette, which every control on it inherits: the light captions, dimmed when

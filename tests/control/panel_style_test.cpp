@@ -203,10 +203,10 @@ TEST(PanelStyleTest, NamedControlsChangeOnlyTheSizeAndWeightOfTheirFace) {
         const char* family;  // empty: the inherited face
     };
     const FontCase cases[] = {
-        {"resetButton", -1, true, ""},           {"stepForward", 13, true, ""},
-        {"tapeButton", 11, false, ""},           {"pageTitle", -1, true, ""},
-        {"digitDisplay", 17, true, "IPAGothic"}, {"digitDash", 15, true, ""},
-        {"scrollValue", -1, true, ""},           {"backlightButton", 11, true, ""},
+        {"resetButton", -1, true, ""},           {"stepForward", -1, true, ""},
+        {"pageTitle", -1, true, ""},             {"digitDisplay", 17, true, "IPAGothic"},
+        {"digitDash", 15, true, ""},             {"scrollValue", -1, true, ""},
+        {"backlightButton", -1, true, ""},
     };
     for (const FontCase& c : cases) {
         SCOPED_TRACE(c.objectName);
@@ -219,6 +219,8 @@ TEST(PanelStyleTest, NamedControlsChangeOnlyTheSizeAndWeightOfTheirFace) {
             font->resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved);
         EXPECT_EQ(familySet ? font->families().join(',').toStdString() : "", c.family);
     }
+    // The announcement buttons write as the panel does.
+    EXPECT_FALSE(panelNamedFont(u"tapeButton").has_value());
     EXPECT_FALSE(panelNamedFont(u"displayClear").has_value());
     EXPECT_FALSE(panelNamedFont(u"inputPage").has_value());
 }
