@@ -14,11 +14,29 @@ constexpr uint32_t kCellGrey = 0x808080;
 constexpr uint32_t kUnlitGrey = 0x969696;
 constexpr int kFareCellSize = 2;
 
-QFont captionFont(int pixelSize) {
+// The captions' face at the size it is made in. Each caption is drawn from this one size,
+// scaled to its own: every further size would cost a face of its own (a few tenths of a
+// millisecond each at start-up) for glyphs that scaling draws as well.
+constexpr int kCaptionPixels = 15;
+
+QFont captionFont() {
     QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(kCaptionPixels);
     font.setBold(true);
     return font;
+}
+
+// Writes text centred in box, pixelSize pixels high.
+void drawCaption(QPainter& painter, const QRect& box, const QString& text, int pixelSize) {
+    const qreal scale = qreal(pixelSize) / kCaptionPixels;
+    const QSizeF scaledBox = QSizeF(box.size()) / scale;
+    painter.save();
+    painter.translate(QRectF(box).center());
+    painter.scale(scale, scale);
+    painter.setFont(captionFont());
+    painter.drawText(QRectF(QPointF(-scaledBox.width() / 2, -scaledBox.height() / 2), scaledBox),
+                     Qt::AlignCenter, text);
+    painter.restore();
 }
 
 QRect toRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
@@ -39,28 +57,25 @@ void drawChimeiWindow(QPainter& painter) {
     painter.setBrush(QColor(0x18, 0x18, 0x18));
     painter.drawRoundedRect(QRectF(strip.adjusted(-3, -3, 3, 3)).adjusted(0.5, 0.5, -0.5, -0.5), 3,
                             3);
-    painter.setFont(captionFont(15));
     painter.setPen(QColor(0x30, 0x30, 0x30));
-    painter.drawText(QRect(strip.left() - 10, strip.bottom() + 6, strip.width() + 20, 20),
-                     Qt::AlignCenter, QStringLiteral("まで"));
+    drawCaption(painter, QRect(strip.left() - 10, strip.bottom() + 6, strip.width() + 20, 20),
+                QStringLiteral("まで"), 15);
 }
 
 void drawCaptions(QPainter& painter) {
     painter.setPen(QColor(0x30, 0x30, 0x30));
     const QRect firstCell = toRect(board_layout::fareCell(1));
     const QRect firstLabel = toRect(board_layout::seiriLabel(1));
-    painter.setFont(captionFont(13));
-    painter.drawText(QRect(firstCell.left(), 9, firstCell.width(), firstLabel.top() - 9),
-                     Qt::AlignCenter, QStringLiteral("整理券"));
+    drawCaption(painter, QRect(firstCell.left(), 9, firstCell.width(), firstLabel.top() - 9),
+                QStringLiteral("整理券"), 13);
 
     const QRect strip = toRect(board_layout::chimeiStrip());
     const int left = strip.right() + 4;
     const int width = firstCell.left() - left;
     const int middle =
         (toRect(board_layout::fareCell(1)).top() + toRect(board_layout::fareCell(40)).bottom()) / 2;
-    painter.setFont(captionFont(30));
-    painter.drawText(QRect(left, middle - 44, width, 40), Qt::AlignCenter, QStringLiteral("運"));
-    painter.drawText(QRect(left, middle + 4, width, 40), Qt::AlignCenter, QStringLiteral("賃"));
+    drawCaption(painter, QRect(left, middle - 44, width, 40), QStringLiteral("運"), 30);
+    drawCaption(painter, QRect(left, middle + 4, width, 40), QStringLiteral("賃"), 30);
 }
 
 void drawCells(QPainter& painter) {
