@@ -152,6 +152,8 @@ void Form1::setSeiriNumColor(uint32_t color) {
 void Form1::DeleteRgn() {}
 
 void Form1::applyWindowShape() {
+    if (shapedSize_ == size()) return;
+    shapedSize_ = size();
     QBitmap shape(size());
     shape.fill(Qt::color0);
     QPainter painter(&shape);

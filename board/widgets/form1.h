@@ -30,7 +30,8 @@ class Form1 : public QWidget {
     void SetFormInfo(int32_t FormLeft, int32_t FormTop);
     // The shape belongs to the window from the moment it is set; there is nothing to free.
     void DeleteRgn();
-    // Cuts the corners round with 12 × 12 ellipses, enlarged with the board.
+    // Cuts the corners round with 12 × 12 ellipses, enlarged with the board. A board already
+    // shaped for its size keeps its shape.
     void applyWindowShape();
 
     // The board shown 1 to 4 times its size: drawn at its own size as ever and every pixel
@@ -105,6 +106,8 @@ class Form1 : public QWidget {
     QImage picture_;
     QWidget* controlPanel_ = nullptr;
     int zoom_ = 1;
+    // The size the window's shape was last cut for.
+    QSize shapedSize_;
     bool ledDots_ = true;
     QString viewSettingsPath_;
     BoardZoomLayer* zoomLayer_ = nullptr;
