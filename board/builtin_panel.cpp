@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "board/board_layout.h"
+#include "board/board_rect.h"
 #include "board/degit_draw_settings.h"
 #include "board/degit_font.h"
 #include "platform/color_value.h"
@@ -38,8 +39,6 @@ void drawCaption(QPainter& painter, const QRect& box, const QString& text, int p
                      Qt::AlignCenter, text);
     painter.restore();
 }
-
-QRect toRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
 void drawFrame(QPainter& painter) {
     const QRectF outer(0, 0, board_layout::kBoardWidth, board_layout::kBoardHeight);

@@ -20,6 +20,7 @@
 
 #include "board/board_clock.h"
 #include "board/board_layout.h"
+#include "board/board_rect.h"
 #include "board/builtin_panel.h"
 #include "board/label_faces.h"
 #include "board/seiri_labels.h"
@@ -34,8 +35,6 @@ namespace {
 // The system's button-face grey shows where the picture does not reach.
 const QColor kButtonFace(0xF0, 0xF0, 0xF0);
 constexpr uint32_t kLabelColor = 0x008000;
-
-QRect toRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
 void setTextColor(QLabel* label, uint32_t color) {
     QPalette palette = label->palette();

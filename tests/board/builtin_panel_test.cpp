@@ -6,11 +6,10 @@
 #include <QTest>
 
 #include "board/board_layout.h"
+#include "board/board_rect.h"
 #include "board/builtin_panel.h"
 
 namespace {
-
-QRect toRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
 // The smallest rectangle holding the caption ink (the dark grey text) inside area.
 QRect inkIn(const QImage& picture, const QRect& area) {
