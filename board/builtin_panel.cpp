@@ -91,12 +91,12 @@ void drawCells(QPainter& painter) {
     }
 }
 
-// The picture depends on nothing that changes while the program runs, and its text takes
-// several milliseconds to draw, so it is drawn once; callers get a shared copy.
-QImage drawBuiltinPanelOnce() {
+}  // namespace
+
+QImage drawBuiltinPanel() {
     QImage panel(board_layout::kBoardWidth, board_layout::kBoardHeight, QImage::Format_RGB32);
-    panel.setDotsPerMeterX(3780);
-    panel.setDotsPerMeterY(3780);
+    panel.setDotsPerMeterX(kBuiltinPanelDotsPerMeter);
+    panel.setDotsPerMeterY(kBuiltinPanelDotsPerMeter);
     panel.fill(QColor(0xC8, 0xC8, 0xC8));
     QPainter painter(&panel);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -104,12 +104,5 @@ QImage drawBuiltinPanelOnce() {
     drawChimeiWindow(painter);
     drawCaptions(painter);
     drawCells(painter);
-    return panel;
-}
-
-}  // namespace
-
-QImage drawBuiltinPanel() {
-    static const QImage panel = drawBuiltinPanelOnce();
     return panel;
 }

@@ -21,7 +21,7 @@
 #include "board/board_clock.h"
 #include "board/board_layout.h"
 #include "board/board_rect.h"
-#include "board/builtin_panel.h"
+#include "board/builtin_picture/builtin_panel_picture.h"
 #include "board/label_faces.h"
 #include "board/seiri_labels.h"
 #include "board/view_settings.h"
@@ -60,7 +60,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     installLabelFaceSubstitutes();
     setFixedSize(board_layout::kBoardWidth, board_layout::kBoardHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    imgRes[0] = drawBuiltinPanel();
+    imgRes[0] = builtinPanelPicture();
     createCells();
     createLabels();
     createClock();

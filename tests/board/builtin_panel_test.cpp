@@ -1,5 +1,8 @@
 // The built-in panel picture: its captions stand where the board expects them, each at its
-// own size though they are all drawn from one face.
+// own size though they are all drawn from one face, and the picture the program carries from
+// its build is the one drawn now.
+
+#include <algorithm>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +11,7 @@
 #include "board/board_layout.h"
 #include "board/board_rect.h"
 #include "board/builtin_panel.h"
+#include "board/builtin_picture/builtin_panel_picture.h"
 
 namespace {
 
@@ -63,6 +67,23 @@ class BuiltinPanelTest : public QObject {
             QVERIFY(glyph.width() >= 24 && glyph.width() <= 31);
         }
         QVERIFY(fare.bottom() < middle && fee.top() > middle);
+    }
+
+    // Pixel for pixel, row lengths and resolution included: a picture left over from an older
+    // drawing, or read with the wrong row length, differs.
+    void pictureFromTheBuildIsTheOneDrawnNow() {
+        const QImage built = builtinPanelPicture();
+        const QImage drawn = drawBuiltinPanel();
+        QCOMPARE(built.format(), drawn.format());
+        QCOMPARE(built.size(), drawn.size());
+        QCOMPARE(built.dotsPerMeterX(), drawn.dotsPerMeterX());
+        QCOMPARE(built.dotsPerMeterY(), drawn.dotsPerMeterY());
+        for (int y = 0; y < drawn.height(); ++y) {
+            QVERIFY2(
+                std::equal(drawn.constScanLine(y), drawn.constScanLine(y) + drawn.bytesPerLine(),
+                           built.constScanLine(y)),
+                qPrintable(QStringLiteral("row %1").arg(y)));
+        }
     }
 };
 
