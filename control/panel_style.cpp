@@ -52,8 +52,9 @@ Fill flat(QRgb colour) { return {colour, colour}; }
 
 QFont keypadDigitFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
+    // One family: a second one would make Qt ask fontconfig for the face's fallback faces when
+    // the keys are first drawn, a few tenths of a millisecond, for digits the face has.
+    font.setFamilies({QStringLiteral("IPAPGothic")});
     font.setPixelSize(14);
     font.setBold(true);
     return font;

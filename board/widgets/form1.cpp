@@ -27,6 +27,7 @@
 #include "board/view_settings.h"
 #include "board/widgets/board_zoom_layer.h"
 #include "board/widgets/s_degit.h"
+#include "board/widgets/seiri_num_label.h"
 #include "platform/color_value.h"
 #include "platform/window_position.h"
 
@@ -43,7 +44,7 @@ void setTextColor(QLabel* label, uint32_t color) {
 }
 
 QLabel* makeLabel(QWidget* parent, const PixelRect& place, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new SeiriNumLabel(caption, parent);
     QFont font(kSeiriNumFace);
     font.setPointSizeF(12.75);
     font.setBold(true);
