@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "board/widgets/s_degit.h"
@@ -32,6 +33,14 @@ namespace {
 constexpr QSize kPageSize(700, 540);
 
 void invertEnabled(QWidget* widget) { widget->setEnabled(!widget->isEnabled()); }
+
+// "1" to the last number.
+QStringList numbersFromOne(int last) {
+    QStringList numbers;
+    numbers.reserve(last);
+    for (int n = 1; n <= last; ++n) numbers.append(QString::number(n));
+    return numbers;
+}
 
 // A caption as a message names its box: without the colon that leads to the box.
 QString fieldName(QString caption) {
@@ -143,12 +152,15 @@ void frmOption::connectControls() {
 void frmOption::Form_Load() {
     S_Degit1->setDegitSize(0);
     S_Degit1->setValue(QStringLiteral("123"));
+    // Each list is filled at once: item by item, every item would tell the list of its arrival.
+    const QStringList toForty = numbersFromOne(40);
     for (int i = 0; i <= 3; ++i) {
-        for (int n = 1; n <= 40; ++n) Combo4[i]->addItem(QString::number(n));
+        Combo4[i]->addItems(toForty);
         Combo4[i]->setCurrentIndex(0);
     }
+    const QStringList toOneHundredFifty = numbersFromOne(150);
     for (QComboBox* list : {Combo1, Combo4[4]}) {
-        for (int n = 1; n <= 150; ++n) list->addItem(QString::number(n));
+        list->addItems(toOneHundredFifty);
         list->setCurrentIndex(0);
     }
     AddComboItem();
