@@ -74,7 +74,7 @@ void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
 
 QString joinedSelection(const QListWidget* const* lists, std::size_t count) {
     QString text;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && lists[i]; ++i) {
         for (const QListWidgetItem* item : lists[i]->selectedItems()) {
             text += item->text();
         }
@@ -332,6 +332,7 @@ void frmCtl::Frame1_DblClick(int index) {
 void frmCtl::showFrontPageOnly() {
     // The page at the back lies wholly under the other: hidden, it is not painted for nothing
     // and Tab cannot take the focus into it out of sight.
+    if (frontPage() == 0) ensureDigitLists();
     Frame1[static_cast<std::size_t>(frontPage())]->show();
     Frame1[static_cast<std::size_t>(1 - frontPage())]->hide();
 }

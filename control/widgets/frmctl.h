@@ -87,9 +87,14 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void enableTapeButtons() override;
     // Part of the exit: lets go of the keypad key shapes held since loading.
     void releaseButtonRegions();
+    // Makes the digit lists on the list page, once. Eight lists take about a millisecond to
+    // make, which start-up spares while the keypad is in front.
+    void ensureDigitLists();
 
     // Controls, under the names the rest of the system uses.
     std::array<QFrame*, 2> Frame1{};
+    // The digit lists are made when the list page first comes to the front, or when asked for
+    // (ensureDigitLists): until then they are null, and a list not made has nothing selected.
     std::array<QListWidget*, 5> List2{};
     std::array<QListWidget*, 3> List3{};
     std::array<KeypadButton*, 12> CommandButton1{};

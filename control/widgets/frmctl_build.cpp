@@ -19,6 +19,7 @@
 #include "control/panel_style.h"
 #include "control/widgets/frmctl.h"
 #include "control/widgets/keypad_button.h"
+#include "control/widgets/panel_look.h"
 #include "control/widgets/panel_scroll_bar.h"
 #include "control/widgets/panel_widget_style.h"
 #include "control/widgets/seiriken_picture.h"
@@ -100,16 +101,33 @@ void frmCtl::buildInputPages() {
 void frmCtl::buildListPage(QFrame* page) {
     makeLabel(QStringLiteral("系　統"), QRect(7, 4, 79, 16), page, Qt::AlignCenter);
     makeLabel(QStringLiteral("区間"), QRect(94, 4, 47, 16), page, Qt::AlignCenter);
-    for (std::size_t j = 0; j < List2.size(); ++j) {
-        List2[j] = makeDigitList(7 + kListStep * static_cast<int>(j), page);
-    }
-    for (std::size_t j = 0; j < List3.size(); ++j) {
-        List3[j] = makeDigitList(94 + kListStep * static_cast<int>(j), page);
-    }
     auto* title = makeLabel(QStringLiteral("系統設定"), QRect(7, 138, 57, 23), page);
     title->setObjectName(QStringLiteral("pageTitle"));
     Command1[0] = makeButton(QStringLiteral("リセット"), QRect(66, 138, 75, 23), page);
     Command1[0]->setObjectName(QStringLiteral("resetButton"));
+}
+
+void frmCtl::ensureDigitLists() {
+    if (List2[0]) return;
+    QFrame* page = Frame1[0];
+    const auto make = [&](int left, void (frmCtl::*clicked)()) {
+        QListWidget* list = makeDigitList(left, page);
+        applyPanelLookToControl(list, *style_);
+        connect(list, &QListWidget::itemClicked, this, clicked);
+        list->show();
+        return list;
+    };
+    for (std::size_t j = 0; j < List2.size(); ++j) {
+        List2[j] = make(7 + kListStep * static_cast<int>(j), &frmCtl::List2_Click);
+    }
+    for (std::size_t j = 0; j < List3.size(); ++j) {
+        List3[j] = make(94 + kListStep * static_cast<int>(j), &frmCtl::List3_Click);
+    }
+    // Made last, the lists close the ring Tab goes round, so that they still come between the
+    // panel's last control and the reset button under them, as when they were made first. The
+    // first control of the ring takes the focus when the window is first activated: the first
+    // list, as before.
+    if (!focusWidget()) List2[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCtl::buildKeypadPage(QFrame* page) {
@@ -224,12 +242,6 @@ void frmCtl::connectControls() {
     for (std::size_t k = 0; k < CommandButton1.size(); ++k) {
         connect(CommandButton1[k], &QPushButton::clicked, this,
                 [this, k] { CommandButton1_Click(static_cast<int>(k)); });
-    }
-    for (QListWidget* list : List2) {
-        connect(list, &QListWidget::itemClicked, this, [this] { List2_Click(); });
-    }
-    for (QListWidget* list : List3) {
-        connect(list, &QListWidget::itemClicked, this, [this] { List3_Click(); });
     }
     for (int i = 0; i < 2; ++i) {
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { host_.routeSet(i); });

@@ -37,8 +37,12 @@ void applyPanelLook(QWidget* surface, QStyle& style) {
         // A style is not handed down to children, so each control takes it; the parts of a
         // control that open as windows of their own are left alone.
         if (widget->window() == surface->window()) {
-            widget->setStyle(&style);
-            dress(widget);
+            applyPanelLookToControl(widget, style);
         }
     }
+}
+
+void applyPanelLookToControl(QWidget* control, QStyle& style) {
+    control->setStyle(&style);
+    dress(control);
 }

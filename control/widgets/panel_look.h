@@ -8,3 +8,5 @@ class QWidget;
 // have their own (control/panel_style.h). Drop-down lists and other windows opened from the
 // controls keep the application's style.
 void applyPanelLook(QWidget* surface, QStyle& style);
+// The same for one control made on the surface after the rest.
+void applyPanelLookToControl(QWidget* control, QStyle& style);

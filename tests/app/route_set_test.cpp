@@ -28,6 +28,7 @@ const SoundRequest kRouteSetSound{"routeset.wav", "S1", 0, 0};
 
 // Enters a route and section on the digit lists; an empty text leaves its lists unselected.
 void selectOnLists(HakobeFixture& f, const QString& route, const QString& section) {
+    f.panel().ensureDigitLists();
     for (qsizetype j = 0; j < route.size(); ++j)
         f.selectDigit(f.panel().List2[j], route[j].digitValue());
     for (qsizetype j = 0; j < section.size(); ++j) {
@@ -285,6 +286,7 @@ class RouteSetTest : public QObject {
         QCOMPARE(f.panel().Label2[0]->text(), QString("12345"));
         f.sound.plays.clear();
 
+        f.panel().ensureDigitLists();
         f.selectDigit(f.panel().List2[4], 3);
         f.selectDigit(f.panel().List3[0], 7);
         QCOMPARE(f.sound.plays, (std::vector<SoundRequest>{{"reset.wav", "S1", 0, 0},

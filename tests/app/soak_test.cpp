@@ -155,6 +155,7 @@ class Soak {
             f_.typeOnKeypad(10, QString::number(number));
             f_.typeOnKeypad(11, QString::number(section));
         } else {
+            f_.panel().ensureDigitLists();
             selectDigits(f_, f_.panel().List2,
                          QStringLiteral("%1").arg(number, 5, 10, QChar(u'0')));
             selectDigits(f_, f_.panel().List3,

@@ -229,6 +229,7 @@ class SteppingTest : public QObject {
         QVERIFY(!f.board().Timer1->isActive());
         QCOMPARE(describe(f.board().TimeDegit[0]->Value()), QString("t:"));
         QCOMPARE(describe(f.board().TimeDegit[1]->Value()), QString("t:"));
+        panel.ensureDigitLists();
         for (QWidget* locked : std::initializer_list<QWidget*>{
                  panel.Frame1[0], panel.Frame1[1], panel.Command1[0], panel.Command1[1],
                  panel.CommandButton1[5], panel.List2[0], panel.Command2[0], panel.Command2[1],

@@ -156,6 +156,41 @@ class PanelInputTest : public QObject {
         QCOMPARE(panel->sectionInput(0), QString("09"));
     }
 
+    // The lists are made when their page first comes to the front; Tab then goes round
+    // through them, left to right, and on to the reset button under them, as when they were
+    // made with the panel.
+    void digitListsAreMadeOnceTheirPageIsInFrontAndTabThroughThemInOrder() {
+        QVERIFY(panel->List2[0] == nullptr);
+        QCOMPARE(panel->routeInput(0), QString());
+        QTest::mouseDClick(panel->Frame1[1], Qt::LeftButton, {}, QPoint(3, 80));
+        QCOMPARE(frontPage(*panel), 0);
+        QList<QWidget*> expected(panel->List2.begin(), panel->List2.end());
+        expected.append(QList<QWidget*>(panel->List3.begin(), panel->List3.end()));
+        expected.append(panel->Command1[0]);
+        for (QWidget* control : expected) {
+            QVERIFY(control != nullptr);
+            QVERIFY(control->isVisibleTo(panel.get()));
+        }
+        // Dressed as the panel's other lists were.
+        QCOMPARE(panel->List2[0]->style(), panel->Command1[0]->style());
+        QCOMPARE(panel->List2[0]->font().pixelSize(), 11);
+
+        QList<QWidget*> tabOrder{panel->List2[0]};
+        for (QWidget* w = panel->List2[0]->nextInFocusChain(); tabOrder.size() < expected.size();
+             w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(panel.get())) {
+                tabOrder.append(w);
+            }
+        }
+        QCOMPARE(tabOrder, expected);
+
+        // Sent back and brought to the front again, the page keeps its lists.
+        QListWidget* first = panel->List2[0];
+        QTest::mouseDClick(panel->Frame1[0], Qt::LeftButton, {}, QPoint(3, 80));
+        QTest::mouseDClick(panel->Frame1[1], Qt::LeftButton, {}, QPoint(3, 80));
+        QCOMPARE(panel->List2[0], first);
+    }
+
     void doubleClickSendsThePageBack() {
         // Until a stored page says otherwise, the keypad lies in front.
         QCOMPARE(frontPage(*panel), 1);

@@ -554,6 +554,7 @@ class PanelWindowTest : public QObject {
         for (int k : {10, 0, 0, 1, 2, 3, 11, 0, 0, 2}) {
             QTest::mouseClick(panel->CommandButton1[k], Qt::LeftButton);
         }
+        panel->ensureDigitLists();
         panel->List2[2]->setCurrentRow(1);
         panel->List2[3]->setCurrentRow(2);
         panel->List2[4]->setCurrentRow(3);
