@@ -63,16 +63,14 @@ QFont keypadDigitFont() {
 QFont digitListFont() { return sizedFont(11, false); }
 
 std::optional<QFont> panelNamedFont(QStringView objectName) {
-    // The buttons write in the panel's one size, plain or bold: every other size of a face
-    // with Japanese text costs a face of its own and its Japanese fallback face, some tenths
-    // of a millisecond each, when the panel is first painted.
+    // The buttons and the dash between the displays write in the panel's one size, plain or
+    // bold: every other size of a face costs a face of its own, and one with Japanese text its
+    // Japanese fallback face too, some tenths of a millisecond each, when the panel is first
+    // painted.
     if (objectName == u"resetButton" || objectName == u"pageTitle" ||
         objectName == u"scrollValue" || objectName == u"stepForward" ||
-        objectName == u"backlightButton") {
+        objectName == u"backlightButton" || objectName == u"digitDash") {
         return boldFont();
-    }
-    if (objectName == u"digitDash") {
-        return sizedFont(15, true);
     }
     if (objectName == u"digitDisplay") {
         // The fixed-width face, so that the digits stand in columns as they are typed.

@@ -203,9 +203,9 @@ TEST(PanelStyleTest, NamedControlsChangeOnlyTheSizeAndWeightOfTheirFace) {
         const char* family;  // empty: the inherited face
     };
     const FontCase cases[] = {
-        {"resetButton", -1, true, ""},           {"stepForward", -1, true, ""},
-        {"pageTitle", -1, true, ""},             {"digitDisplay", 17, true, "IPAGothic"},
-        {"digitDash", 15, true, ""},             {"scrollValue", -1, true, ""},
+        {"resetButton", -1, true, ""},     {"stepForward", -1, true, ""},
+        {"pageTitle", -1, true, ""},       {"digitDisplay", 17, true, "IPAGothic"},
+        {"digitDash", -1, true, ""},       {"scrollValue", -1, true, ""},
         {"backlightButton", -1, true, ""},
     };
     for (const FontCase& c : cases) {
