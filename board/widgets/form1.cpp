@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QActionGroup>
-#include <QBitmap>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -28,6 +27,7 @@
 #include "board/widgets/board_zoom_layer.h"
 #include "board/widgets/s_degit.h"
 #include "board/widgets/seiri_num_label.h"
+#include "board/window_shape.h"
 #include "platform/color_value.h"
 #include "platform/window_position.h"
 
@@ -154,15 +154,7 @@ void Form1::DeleteRgn() {}
 void Form1::applyWindowShape() {
     if (shapedSize_ == size()) return;
     shapedSize_ = size();
-    QBitmap shape(size());
-    shape.fill(Qt::color0);
-    QPainter painter(&shape);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::color1);
-    const qreal radius = board_layout::kCornerEllipse / 2.0 * zoom_;
-    painter.drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
-    painter.end();
-    setMask(shape);
+    setMask(roundedWindowShape(size(), board_layout::kCornerEllipse / 2 * zoom_));
 }
 
 void Form1::setZoom(int zoom) {
