@@ -16,8 +16,8 @@ constexpr uint32_t kUnlitGrey = 0x969696;
 constexpr int kFareCellSize = 2;
 
 // The captions' face at the size it is made in. Each caption is drawn from this one size,
-// scaled to its own: every further size would cost a face of its own (a few tenths of a
-// millisecond each at start-up) for glyphs that scaling draws as well.
+// scaled to its own, which is how the picture's captions look (the picture is drawn when the
+// program is built, so the number of sizes no longer costs start-up anything).
 constexpr int kCaptionPixels = 15;
 
 QFont captionFont() {
