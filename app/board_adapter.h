@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/route_ports.h"
+#include "control/control_ports.h"
 
 class ChimeiCtl_A;
 class Form1;

@@ -7,8 +7,8 @@
 #include "control/widgets/frmctl.h"
 #include "options/widgets/frm_option.h"
 #include "options/widgets/mdl_ini_io.h"
-#include "platform/message_host.h"
-#include "sound/sound_player.h"
+#include "platform/platform_ports.h"
+#include "sound/sound_ports.h"
 #include "stopname/widgets/chimei_ctl_a.h"
 
 HakobeSystem::HakobeSystem(Outside outside)
@@ -53,7 +53,7 @@ bool HakobeSystem::Form_Load() {
 
 void HakobeSystem::setBoardCaption(const QString& caption) { board_->setWindowTitle(caption); }
 
-void HakobeSystem::tapeInit() {
+void HakobeSystem::startAnnouncements() {
     if (!outside_.whenVoiceReady) {
         tape_->TapeInit(outside_.createVoice);
         return;
@@ -79,9 +79,9 @@ void HakobeSystem::setScroll(int16_t speed, int32_t wait) {
     chimei_->SetScrollStartWait(wait);
 }
 
-void HakobeSystem::routeSet(int page) { route_->RouteSet(page); }
+void HakobeSystem::setRouteFromPage(int page) { route_->RouteSet(page); }
 
-void HakobeSystem::stepData(int direction) { route_->StepData(direction); }
+void HakobeSystem::stepStops(int direction) { route_->StepData(direction); }
 
 void HakobeSystem::displayClear(bool pressed) { route_->Check1_Click(pressed); }
 

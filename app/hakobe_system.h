@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/board_adapter.h"
+#include "control/control_ports.h"
 #include "control/fare_table.h"
-#include "control/panel_host.h"
 #include "control/route_control.h"
 #include "settings/settings_records.h"
 #include "sound/mdl_s_tape.h"
@@ -62,13 +62,13 @@ class HakobeSystem final : public PanelHost {
 
     // PanelHost
     void setBoardCaption(const QString& caption) override;
-    void tapeInit() override;
+    void startAnnouncements() override;
     QString soundPath(SoundOption option) const override;
     void playSound(const QString& path, const QString& channel, bool synchronous,
                    int32_t waitMs) override;
     void setScroll(int16_t speed, int32_t wait) override;
-    void routeSet(int page) override;
-    void stepData(int direction) override;
+    void setRouteFromPage(int page) override;
+    void stepStops(int direction) override;
     void displayClear(bool pressed) override;
     void tapeBack() override;
     void tapeNext() override;

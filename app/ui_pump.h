@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/route_ports.h"
+#include "control/control_ports.h"
 
 // The real waits of the user-interface thread.
 class QtUiPump final : public UiPump {

@@ -21,9 +21,9 @@
 #include "options/widgets/frm_option.h"
 #include "options/widgets/mdl_ini_io.h"
 #include "platform/cp932.h"
-#include "platform/message_host.h"
 #include "tests/control/fare_bytes.h"
-#include "tests/sound/recording_sound_player.h"
+#include "tests/support/recording_message_host.h"
+#include "tests/support/recording_sound_player.h"
 
 namespace {
 

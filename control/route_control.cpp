@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "control/control_ports.h"
 #include "control/fare_table.h"
-#include "control/route_ports.h"
-#include "platform/message_host.h"
+#include "platform/platform_ports.h"
 #include "platform/runtime_error.h"
 #include "sound/mdl_s_tape.h"
-#include "sound/sound_player.h"
+#include "sound/sound_ports.h"
 #include "ticket/seiriken_host.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "settings/option_source.h"
+#include "settings/settings_ports.h"
 
 class BoardPort;
 class FareTable;

@@ -4,8 +4,7 @@
 
 #include <QString>
 
-#include "sound/sound_player.h"
-#include "sound/speech_engine.h"
+#include "sound/sound_ports.h"
 
 // What the audio module gives the program: the sound player over the audio device and the
 // speech engine. The module holds the sound and speech libraries, about fifty shared libraries

@@ -1,8 +1,7 @@
 #include "sound/mdl_s_tape.h"
 
 #include "reslib/os_info.h"
-#include "sound/sound_player.h"
-#include "sound/tape_group_view.h"
+#include "sound/sound_ports.h"
 #include "sound/tape_speech.h"
 
 mdlS_Tape::mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group)

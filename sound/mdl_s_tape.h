@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "settings/option_source.h"
-#include "sound/speech_engine.h"
+#include "settings/settings_ports.h"
+#include "sound/sound_ports.h"
 #include "sound/tape_file.h"
 
 class QWidget;

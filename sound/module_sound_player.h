@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sound/sound_player.h"
+#include "sound/sound_ports.h"
 
 class AudioModule;
 

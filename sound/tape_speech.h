@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "sound/speech_engine.h"
+#include "sound/sound_ports.h"
 
 class QWidget;
 

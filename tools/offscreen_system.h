@@ -7,8 +7,8 @@
 
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
-#include "platform/message_host.h"
 #include "sound/engines/sdl_sound_player.h"
+#include "tests/support/recording_message_host.h"
 
 // The whole simulator as the executable starts it, drawn offscreen and without sound unless
 // the environment asks for a display or a sound driver. Every message box is written down and

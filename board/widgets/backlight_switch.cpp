@@ -2,7 +2,7 @@
 
 #include "board/panel_picture_file.h"
 #include "board/widgets/form1.h"
-#include "platform/message_host.h"
+#include "platform/platform_ports.h"
 #include "platform/runtime_error.h"
 
 void Option4_Click(Form1& board, int16_t index, const PanelInfo& options, MessageHost& messages) {

@@ -6,7 +6,7 @@
 #include "board/seiri_labels.h"
 #include "board/widgets/form1.h"
 #include "board/widgets/s_degit.h"
-#include "platform/message_host.h"
+#include "platform/platform_ports.h"
 #include "platform/runtime_error.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include "control/control_ports.h"
 #include "control/panel_geometry.h"
-#include "control/panel_host.h"
 #include "control/version_text.h"
 #include "control/widgets/keypad_button.h"
 #include "control/widgets/panel_look.h"
@@ -151,7 +151,7 @@ void frmCtl::Form_Load() {
         ButtonRgn[i] = keypadButtonRegion();
         CommandButton1[i]->setMask(ButtonRgn[i]);
     }
-    host_.tapeInit();
+    host_.startAnnouncements();
 }
 
 void frmCtl::releaseButtonRegions() {

@@ -9,9 +9,9 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "control/route_ports.h"
+#include "control/control_ports.h"
 #include "settings/settings_records.h"
-#include "sound/tape_group_view.h"
+#include "sound/sound_ports.h"
 
 class QAbstractButton;
 class QAction;

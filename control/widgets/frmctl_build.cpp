@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "control/control_ports.h"
 #include "control/panel_geometry.h"
-#include "control/panel_host.h"
 #include "control/panel_style.h"
 #include "control/widgets/frmctl.h"
 #include "control/widgets/keypad_button.h"
@@ -244,8 +244,8 @@ void frmCtl::connectControls() {
                 [this, k] { CommandButton1_Click(static_cast<int>(k)); });
     }
     for (int i = 0; i < 2; ++i) {
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { host_.routeSet(i); });
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { host_.stepData(i); });
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { host_.setRouteFromPage(i); });
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { host_.stepStops(i); });
         connect(HScroll1[i], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
     }
     connect(Check1, &QPushButton::toggled, this, [this](bool on) { host_.displayClear(on); });

@@ -24,7 +24,7 @@
 #include "options/option_texts.h"
 #include "options/widgets/colour_button.h"
 #include "options/widgets/option_button.h"
-#include "platform/message_host.h"
+#include "platform/platform_ports.h"
 #include "reslib/widgets/rz3_dialogs.h"
 #include "settings/settings_records.h"
 

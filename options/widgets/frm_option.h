@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "settings/option_source.h"
+#include "settings/settings_ports.h"
 #include "settings/settings_records.h"
 
 class QCheckBox;

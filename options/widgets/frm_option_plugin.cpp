@@ -10,7 +10,7 @@
 #include "control/widgets/frmctl.h"
 #include "control/widgets/seiriken_picture.h"
 #include "options/widgets/frm_option.h"
-#include "platform/message_host.h"
+#include "platform/platform_ports.h"
 #include "reslib/widgets/dlg111.h"
 #include "reslib/widgets/rz3_dialogs.h"
 #include "ticket/seiriken_host.h"

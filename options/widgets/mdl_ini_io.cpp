@@ -7,7 +7,7 @@
 #include "board/widgets/s_degit.h"
 #include "control/widgets/frmctl.h"
 #include "options/widgets/frm_option.h"
-#include "platform/message_host.h"
+#include "platform/platform_ports.h"
 #include "platform/runtime_error.h"
 #include "settings/settings_file.h"
 #include "stopname/widgets/chimei_ctl_a.h"

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/message_host.h"
+#include "platform/platform_ports.h"
 
 // Real message boxes, each opening centred on the window it belongs to: the given parent, else
 // the open modal dialog or the active window, else the fallback owner (none of them: the middle

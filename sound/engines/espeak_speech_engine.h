@@ -10,7 +10,7 @@
 
 #include "sound/engines/espeak_synthesizer.h"
 #include "sound/engines/kana_reader.h"
-#include "sound/speech_engine.h"
+#include "sound/sound_ports.h"
 #include "sound/speech_settings.h"
 
 struct Mix_Chunk;

@@ -8,8 +8,9 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include "sound/sound_channels.h"
 #include "sound/sound_device.h"
-#include "sound/sound_player.h"
+#include "sound/sound_ports.h"
 
 struct Mix_Chunk;
 class AudioMixer;

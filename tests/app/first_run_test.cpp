@@ -7,7 +7,7 @@
 
 #include "app/first_run.h"
 #include "options/widgets/frm_option.h"
-#include "platform/message_host.h"
+#include "tests/support/recording_message_host.h"
 
 class FirstRunTest : public QObject {
     Q_OBJECT

@@ -17,16 +17,6 @@
 #include "platform/cp932.h"
 #include "tests/control/fare_bytes.h"
 
-void RecordingUiPump::letEventsRun() {
-    log << QStringLiteral("events");
-    QCoreApplication::processEvents();
-}
-
-void RecordingUiPump::block(int ms) {
-    log << QStringLiteral("block %1").arg(ms);
-    if (onBlock) onBlock(ms);
-}
-
 HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath, bool voiceLater) {
     // The board's view and the voice settings come from the user's configuration folder: a
     // test reads and writes Qt's test folder instead.

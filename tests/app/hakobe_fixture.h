@@ -10,26 +10,15 @@
 
 #include "app/hakobe_system.h"
 #include "board/degit_value.h"
-#include "control/route_ports.h"
+#include "control/control_ports.h"
 #include "options/widgets/frm_option.h"
-#include "platform/message_host.h"
-#include "tests/sound/recording_sound_player.h"
-#include "tests/sound/recording_speech_engine.h"
+#include "tests/support/recording_message_host.h"
+#include "tests/support/recording_sound_player.h"
+#include "tests/support/recording_speech_engine.h"
+#include "tests/support/recording_ui_pump.h"
 
 class QAbstractButton;
 class QListWidget;
-
-// Lets events run as the real pump does but only writes the blocks down, so that the lamp
-// test's three seconds pass at once. onBlock sees the board as it is during the wait.
-class RecordingUiPump final : public UiPump {
-  public:
-    void letEventsRun() override;
-    void block(int ms) override;
-
-    // "events" and "block <ms>", in order.
-    QStringList log;
-    std::function<void(int ms)> onBlock;
-};
 
 // Passes every request on to the recorder; closing all channels first lets the test look at
 // the system, so that the order of the exit can be checked.

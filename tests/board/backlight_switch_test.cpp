@@ -13,8 +13,8 @@
 #include "board/widgets/form1.h"
 #include "board/widgets/mdl_k47_000.h"
 #include "platform/color_value.h"
-#include "platform/message_host.h"
 #include "platform/runtime_error.h"
+#include "tests/support/recording_message_host.h"
 
 namespace {
 

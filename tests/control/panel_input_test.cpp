@@ -10,7 +10,7 @@
 
 #include "control/widgets/frmctl.h"
 #include "control/widgets/keypad_button.h"
-#include "recording_panel_host.h"
+#include "tests/support/recording_panel_host.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "control/widgets/frmctl.h"
 #include "control/widgets/keypad_button.h"
-#include "recording_panel_host.h"
+#include "tests/support/recording_panel_host.h"
 
 using ControlOf = std::function<QAbstractButton*(frmCtl&)>;
 Q_DECLARE_METATYPE(ControlOf)
@@ -144,7 +144,7 @@ class PanelKeyboardTest : public QObject {
         QCOMPARE(p.host.calls.size(), 6);
         p.host.calls.clear();
         QTest::keyClick(&panel, Qt::Key_Return);
-        QCOMPARE(p.host.calls, QStringList{"routeSet 1"});
+        QCOMPARE(p.host.calls, QStringList{"setRouteFromPage 1"});
 
         // The digit lists in front: the keypad's keys are not there, the lists' リセット is.
         QTest::mouseDClick(panel.Frame1[1], Qt::LeftButton, {}, kBlank);
@@ -155,7 +155,7 @@ class PanelKeyboardTest : public QObject {
         QCOMPARE(panel.routeInput(1), QString("123"));
         QCOMPARE(panel.sectionInput(1), QString("2"));
         QTest::keyClick(&panel, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(p.host.calls, QStringList{"routeSet 0"});
+        QCOMPARE(p.host.calls, QStringList{"setRouteFromPage 0"});
 
         QTest::mouseDClick(panel.Frame1[0], Qt::LeftButton, {}, kBlank);
         QCOMPARE(panel.frontPage(), 1);
@@ -191,7 +191,7 @@ class PanelKeyboardTest : public QObject {
         pressWithRepeat(p.window.get(), Qt::Key_Right, false);
         pressWithRepeat(p.window.get(), Qt::Key_Right, true);
         pressWithRepeat(p.window.get(), Qt::Key_Right, true);
-        QCOMPARE(p.host.calls, QStringList{"stepData 1"});
+        QCOMPARE(p.host.calls, QStringList{"stepStops 1"});
     }
 
     void keysWithCtrlOrAltAreNotThePanels() {
@@ -250,7 +250,7 @@ class PanelKeyboardTest : public QObject {
         // Once the focus leaves the box the keys are the panel's again.
         panel.Command2[1]->setFocus();
         QTest::keyClick(&panel, Qt::Key_Right);
-        QCOMPARE(p.host.calls, QStringList{"stepData 1"});
+        QCOMPARE(p.host.calls, QStringList{"stepStops 1"});
     }
 
     void aFocusedListScrollBarOrButtonDoesNotTakeTheKeys() {
@@ -278,8 +278,8 @@ class PanelKeyboardTest : public QObject {
         // Space on a focused button is データ送り, not that button.
         panel.cmdTapeStop->setFocus();
         QTest::keyClick(panel.cmdTapeStop, Qt::Key_Space);
-        QCOMPARE(p.host.calls, (QStringList{"stepData 1", "stepData 1", "setScroll 500 0",
-                                            "stepData 0", "stepData 0", "stepData 1"}));
+        QCOMPARE(p.host.calls, (QStringList{"stepStops 1", "stepStops 1", "setScroll 500 0",
+                                            "stepStops 0", "stepStops 0", "stepStops 1"}));
 
         // Keys the panel does not use still move about it.
         QTest::keyClick(panel.cmdTapeStop, Qt::Key_Tab);

@@ -32,7 +32,7 @@
 #include "control/widgets/keypad_button.h"
 #include "control/widgets/seiriken_picture.h"
 #include "platform/runtime_error.h"
-#include "recording_panel_host.h"
+#include "tests/support/recording_panel_host.h"
 
 Q_DECLARE_METATYPE(CtrlDataInfo)
 Q_DECLARE_METATYPE(Qt::Corner)
@@ -89,7 +89,7 @@ class PanelWindowTest : public QObject {
     void loadingNamesTheModelAndStartsTheAnnouncementsLast() {
         QCOMPARE(host->calls, QStringList() << "setBoardCaption ハコベケーション - 型番:" +
                                                    QCoreApplication::applicationName()
-                                            << "tapeInit");
+                                            << "startAnnouncements");
         panel->hide();
         panel->show();  // loading runs once
         QCOMPARE(host->calls.size(), 2);
@@ -125,10 +125,10 @@ class PanelWindowTest : public QObject {
     void controlsCallTheirHandlers_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("list page reset") << "Command1[0]" << QStringList{"routeSet 0"};
-        QTest::newRow("keypad page reset") << "Command1[1]" << QStringList{"routeSet 1"};
-        QTest::newRow("data back") << "Command2[0]" << QStringList{"stepData 0"};
-        QTest::newRow("data forward") << "Command2[1]" << QStringList{"stepData 1"};
+        QTest::newRow("list page reset") << "Command1[0]" << QStringList{"setRouteFromPage 0"};
+        QTest::newRow("keypad page reset") << "Command1[1]" << QStringList{"setRouteFromPage 1"};
+        QTest::newRow("data back") << "Command2[0]" << QStringList{"stepStops 0"};
+        QTest::newRow("data forward") << "Command2[1]" << QStringList{"stepStops 1"};
         QTest::newRow("display clear twice")
             << "Check1" << QStringList{"displayClear 1", "displayClear 0"};
         QTest::newRow("tape back") << "cmdTapeBack" << QStringList{"tapeBack"};

@@ -15,10 +15,10 @@
 #include "control/widgets/frmctl.h"
 #include "options/widgets/frm_option.h"
 #include "options/widgets/option_button.h"
-#include "platform/message_host.h"
 #include "settings/settings_records.h"
 #include "stopname/widgets/chimei_ctl_a.h"
-#include "tests/control/recording_panel_host.h"
+#include "tests/support/recording_message_host.h"
+#include "tests/support/recording_panel_host.h"
 
 // The options dialog over recording services: the messages it shows, the custom colours it
 // shares and the folders it asks to open.

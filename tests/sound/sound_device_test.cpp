@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "sound/sound_channels.h"
 #include "sound/sound_device.h"
-#include "sound/sound_player.h"
+#include "sound/sound_ports.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "settings/option_source.h"
+#include "settings/settings_ports.h"
 #include "sound/mdl_s_tape.h"
-#include "sound/tape_group_view.h"
-#include "tests/sound/recording_sound_player.h"
-#include "tests/sound/recording_speech_engine.h"
+#include "sound/sound_ports.h"
+#include "tests/support/recording_sound_player.h"
+#include "tests/support/recording_speech_engine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sound/tape_speech.h"
-#include "tests/sound/recording_speech_engine.h"
+#include "tests/support/recording_speech_engine.h"
 
 namespace {
 

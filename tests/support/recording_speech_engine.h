@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "sound/speech_engine.h"
+#include "sound/sound_ports.h"
 
 // A speech engine that records its calls in order ("StopSpeech", "SpeakText:<text>",
 // "ShowAdjustDialog:<title>") and reports the status it is given.

@@ -1,4 +1,4 @@
-#include "platform/message_host.h"
+#include "tests/support/recording_message_host.h"
 
 namespace {
 

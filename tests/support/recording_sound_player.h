@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "sound/sound_player.h"
+#include "sound/sound_ports.h"
 
 // A sound player that only remembers what it was asked to play, for tests of the code that
 // plays sounds (route setting, stepping, announcements).

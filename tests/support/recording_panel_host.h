@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "control/panel_host.h"
+#include "control/control_ports.h"
 
 // A panel host that writes down every call as one line of text, in order.
 class RecordingPanelHost : public PanelHost {
@@ -23,7 +23,7 @@ class RecordingPanelHost : public PanelHost {
     }
 
     void setBoardCaption(const QString& caption) override { calls << "setBoardCaption " + caption; }
-    void tapeInit() override { calls << "tapeInit"; }
+    void startAnnouncements() override { calls << "startAnnouncements"; }
     QString soundPath(SoundOption option) const override {
         return option == SoundOption::Reset ? "reset.wav" : "routeset.wav";
     }
@@ -37,8 +37,12 @@ class RecordingPanelHost : public PanelHost {
     void setScroll(int16_t speed, int32_t wait) override {
         calls << QStringLiteral("setScroll %1 %2").arg(speed).arg(wait);
     }
-    void routeSet(int page) override { calls << QStringLiteral("routeSet %1").arg(page); }
-    void stepData(int direction) override { calls << QStringLiteral("stepData %1").arg(direction); }
+    void setRouteFromPage(int page) override {
+        calls << QStringLiteral("setRouteFromPage %1").arg(page);
+    }
+    void stepStops(int direction) override {
+        calls << QStringLiteral("stepStops %1").arg(direction);
+    }
     void displayClear(bool pressed) override {
         calls << QStringLiteral("displayClear %1").arg(pressed);
     }

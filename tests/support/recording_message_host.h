@@ -3,19 +3,7 @@
 #include <QList>
 #include <QString>
 
-// Message boxes as the rest of the system asks for them, so that the rules that show one can
-// run under a test that answers it.
-enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
-
-class MessageHost {
-  public:
-    virtual ~MessageHost() = default;
-    // Shows a modal box and returns the button pressed.
-    virtual MessageAnswer show(const QString& text, const QString& title, MessageIcon icon,
-                               MessageButtons buttons) = 0;
-};
+#include "platform/platform_ports.h"
 
 // Keeps every box it is asked to show and answers with a chosen button (the first button of
 // the box when none was chosen).

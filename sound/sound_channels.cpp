@@ -1,4 +1,6 @@
-#include "sound/sound_player.h"
+#include "sound/sound_channels.h"
+
+#include <QLatin1String>
 
 std::optional<int> soundChannelIndex(QStringView channel) {
     for (size_t i = 0; i < kSoundChannels.size(); ++i) {

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QImage>
+#include <QString>
+
+#include "board/degit_value.h"
+
+// The outside world of route and stop control: what route setting, the stop display, stepping
+// and display clear ask of the board, the panel and the event loop, and what the panel window
+// asks of the rest of the system. The running program implements them in app/; the tests hand
+// in recording fakes from tests/support/.
+
+// What route setting, the stop display, stepping and display clear ask of the fare board.
+class BoardPort {
+  public:
+    virtual ~BoardPort() = default;
+    // Fare cell 1 to 40.
+    virtual void setFareValue(int cell, const DegitValue& value) = 0;
+    virtual void resetFare(int cell, bool lit) = 0;
+    virtual void setChimei(const QString& text) = 0;
+    // The clock stops and both clock cells go blank.
+    virtual void stopClock() = 0;
+    // The clock runs again, when its cells are shown at all.
+    virtual void resumeClock() = 0;
+};
+
+// What they ask of the control panel.
+class PanelPort {
+  public:
+    virtual ~PanelPort() = default;
+    // Route and section as entered on page 0 (lists) or 1 (keypad).
+    virtual QString routeInput(int page) const = 0;
+    virtual QString sectionInput(int page) const = 0;
+    // The late-night switch 深夜料金.
+    virtual bool lateNight() const = 0;
+    // データ戻し, データ送り and 表示消去, after a successful route setting.
+    virtual void enableStepping() = 0;
+    // Display clear locks route input, stepping, the announcements and the scroll frame.
+    virtual void lockInput() = 0;
+    virtual void unlockInput(bool tapeGroupEnabled) = 0;
+    // The numbered-ticket preview becomes white.
+    virtual void clearPreview() = 0;
+    // The ticket drawn into the preview, from its top-left corner.
+    virtual void showPreview(const QImage& ticket) = 0;
+    // The company chosen in the list beside the preview, -1 for none.
+    virtual int16_t companyIndex() const = 0;
+};
+
+// The user-interface thread's waits.
+class UiPump {
+  public:
+    virtual ~UiPump() = default;
+    // Lets the pending window events run once.
+    virtual void letEventsRun() = 0;
+    // Holds up the caller for ms milliseconds; the windows keep painting, user input waits.
+    virtual void block(int ms) = 0;
+};
+
+// The sound options the panel itself plays; their files live in the options.
+enum class SoundOption {
+    RouteSet,  // played by the section-digit lists
+    Reset,     // played by every keypad key and the route-digit lists
+};
+
+// What the control panel asks of the rest of the system. The panel holds its controls and
+// their own small rules; everything that reaches the board, the sound player, the fare data or
+// the options goes through here, so that the window can be built and tested on its own.
+class PanelHost {
+  public:
+    virtual ~PanelHost() = default;
+
+    // Loading the panel: the board's caption names the executable; the announcement start
+    // runs last.
+    virtual void setBoardCaption(const QString& caption) = 0;
+    virtual void startAnnouncements() = 0;
+
+    // The file an option names (may be empty: nothing plays then).
+    virtual QString soundPath(SoundOption option) const = 0;
+    virtual void playSound(const QString& path, const QString& channel, bool synchronous,
+                           int32_t waitMs) = 0;
+
+    // The stop-name display's scroll speed and pause before each pass.
+    virtual void setScroll(int16_t speed, int32_t wait) = 0;
+
+    // Handlers that belong to route setting, stepping, display clear, the announcements and
+    // the backlight: the panel calls them with the index of the pressed control.
+    virtual void setRouteFromPage(int page) = 0;
+    virtual void stepStops(int direction) = 0;
+    virtual void displayClear(bool pressed) = 0;
+    virtual void tapeBack() = 0;
+    virtual void tapeNext() = 0;
+    virtual void tapeStop() = 0;
+    virtual void tapeAdjust() = 0;
+    virtual void backlight(int16_t index) = 0;
+    virtual void openOptions() = 0;
+
+    // The board is disabled while the version box is open.
+    virtual void setBoardEnabled(bool enabled) = 0;
+
+    // A request to close the panel: true when the program is to end (the host asks the
+    // operator and runs the exit), false to keep the panel open.
+    virtual bool requestExit() = 0;
+};
