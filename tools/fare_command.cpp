@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-#include "control/fare_check.h"
-#include "control/fare_csv.h"
+#include "authoring/fare_check.h"
+#include "authoring/fare_csv.h"
 #include "control/fare_table.h"
 #include "platform/runtime_error.h"
 #include "tools/command.h"

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "control/fare_check.h"
-#include "control/fare_csv.h"
+#include "authoring/fare_check.h"
+#include "authoring/fare_csv.h"
 #include "control/fare_records.h"
 #include "platform/cp932.h"
 #include "tests/control/fare_bytes.h"

@@ -6,8 +6,8 @@
 
 #include <QTemporaryDir>
 
-#include "control/chimei_bytes.h"
-#include "control/fare_check.h"
+#include "authoring/chimei_bytes.h"
+#include "authoring/fare_check.h"
 #include "control/fare_records.h"
 #include "control/fare_table.h"
 #include "platform/cp932.h"

@@ -1,4 +1,4 @@
-#include "control/fare_csv.h"
+#include "authoring/fare_csv.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,8 +6,8 @@
 
 #include <QStringList>
 
-#include "control/chimei_bytes.h"
-#include "control/fare_check.h"
+#include "authoring/chimei_bytes.h"
+#include "authoring/fare_check.h"
 #include "control/fare_table.h"
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"

@@ -1,11 +1,11 @@
-#include "control/fare_check.h"
+#include "authoring/fare_check.h"
 
 #include <algorithm>
 
 #include <QStringList>
 
+#include "authoring/chimei_bytes.h"
 #include "board/degit_model.h"
-#include "control/chimei_bytes.h"
 #include "control/fare_records.h"
 #include "control/fare_table.h"
 #include "platform/runtime_error.h"

@@ -1,4 +1,4 @@
-#include "control/chimei_bytes.h"
+#include "authoring/chimei_bytes.h"
 
 #include <cstdlib>
 
