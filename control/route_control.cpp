@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/control_ports.h"
+#include "control/fare_load_message.h"
 #include "control/fare_table.h"
 #include "platform/platform_ports.h"
 #include "platform/runtime_error.h"
@@ -63,25 +64,11 @@ void RouteControl::RouteSet(int page) {
     try {
         s_.tape.TapeLoad(tapeFolder, route);
 
-        const FareLoadResult result =
-            fares.LoadFareFile(fareFolder + route + ".hy3", fares.StartSection);
-        switch (result.status) {
-            case FareLoadResult::Loaded:
-                break;
-            case FareLoadResult::NotFound:
-                report(QStringLiteral("指定した系統のデータがありません..."));
-                return;
-            case FareLoadResult::NoData:
-                report(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
-                return;
-            case FareLoadResult::SectionTooLarge:
-                report(
-                    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
-                                   "  解決法：正しい区間を入力して下さい."));
-                return;
-            case FareLoadResult::Failed:
-                report(result.description);
-                return;
+        const QString path = fareFolder + route + ".hy3";
+        const FareLoadResult result = fares.LoadFareFile(path, fares.StartSection);
+        if (result.status != FareLoadResult::Loaded) {
+            report(fareLoadMessage(result, path));
+            return;
         }
 
         s_.board.setChimei(QStringLiteral("系統設定"));

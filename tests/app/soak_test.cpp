@@ -10,6 +10,7 @@
 #include <random>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -174,7 +175,9 @@ class Soak {
         if (!reason.isEmpty()) {
             ++e_.messages;
             if (f_.messages.shown.size() == shownBefore + 1) {
-                QCOMPARE(f_.messages.shown.last().text, reason);
+                const QString file = f_.farePath(QStringLiteral("%1.hy3").arg(number));
+                QCOMPARE(f_.messages.shown.last().text,
+                         reason + "\r\nファイル：" + QDir::toNativeSeparators(file));
             }
             return;
         }
