@@ -33,6 +33,9 @@ class PanelPort {
     // Route and section as entered on page 0 (lists) or 1 (keypad).
     virtual QString routeInput(int page) const = 0;
     virtual QString sectionInput(int page) const = 0;
+    // Puts a route and section on page 0 or 1 as if entered there; the empty text leaves its
+    // display blank.
+    virtual void showRouteInput(int page, const QString& route, const QString& section) = 0;
     // The late-night switch 深夜料金.
     virtual bool lateNight() const = 0;
     // データ戻し, データ送り and 表示消去, after a successful route setting.

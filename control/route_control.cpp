@@ -61,6 +61,7 @@ void RouteControl::RouteSet(int page) {
     fares.StartSection = static_cast<int16_t>(std::clamp(section, 1, 300));
     const QString route = QString::number(leadingNumber(fares.RouteText));
 
+    bool loaded = false;
     try {
         s_.tape.TapeLoad(tapeFolder, route);
 
@@ -68,8 +69,10 @@ void RouteControl::RouteSet(int page) {
         const FareLoadResult result = fares.LoadFareFile(path, fares.StartSection);
         if (result.status != FareLoadResult::Loaded) {
             report(fareLoadMessage(result, path));
+            returnToShownRoute(page);
             return;
         }
+        loaded = true;
 
         s_.board.setChimei(QStringLiteral("系統設定"));
         for (int i = 1; i <= FareCells; ++i) s_.board.resetFare(i, true);
@@ -81,9 +84,11 @@ void RouteControl::RouteSet(int page) {
         RouteSetDate_ = isSelected(prev.DateModePrint) || isSelected(prev.DateModeKeep)
                             ? todayText()
                             : prev.FixedDate;
+        shownRoute_ = ShownRoute{fares.RouteText, fares.StartSection};
         DispData(static_cast<int16_t>(fares.DataPos + 1));
     } catch (const RuntimeError& e) {
         report(e.description());
+        if (!loaded) returnToShownRoute(page);
     }
 }
 
@@ -213,6 +218,14 @@ void RouteControl::showCurrentStop() {
     } catch (const RuntimeError& e) {
         report(e.description());
     }
+}
+
+void RouteControl::returnToShownRoute(int page) {
+    FareTable& fares = s_.fares;
+    fares.RouteText = shownRoute_ ? shownRoute_->routeText : QString();
+    fares.StartSection = shownRoute_ ? shownRoute_->startSection : int16_t{0};
+    s_.panel.showRouteInput(page, fares.RouteText,
+                            shownRoute_ ? QString::number(fares.StartSection) : QString());
 }
 
 void RouteControl::report(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QDateTime>
 #include <QString>
@@ -35,7 +36,9 @@ class RouteControl {
     explicit RouteControl(Services services);
 
     // Either リセット button: page 0 reads the digit lists, page 1 the keypad displays. A
-    // failure is reported in a message box and ends the operation.
+    // failure is reported in a message box and ends the operation; when the file did not load,
+    // the board goes on with the route it shows, and the page and the route values go back to
+    // it (blank before the first route).
     void RouteSet(int page);
     // Shows row n of the fare table. Late-night doubling beyond 16 bits raises an overflow
     // RuntimeError at that cell, the cells before it already showing their new fares.
@@ -54,6 +57,15 @@ class RouteControl {
     QString ticketDate() const;
 
   private:
+    // The route the board shows, as its last successful setting entered it.
+    struct ShownRoute {
+        QString routeText;
+        int16_t startSection = 0;
+    };
+
+    // After a file that did not load: the route values and the page go back to what the
+    // board shows.
+    void returnToShownRoute(int page);
     // Shows the stop at DataPos; an overflow error is reported as route setting reports one
     // and the program goes on.
     void showCurrentStop();
@@ -62,6 +74,7 @@ class RouteControl {
 
     Services s_;
     QString RouteSetDate_;
+    std::optional<ShownRoute> shownRoute_;
     // Counts the stops shown and the display clears, so that what is done from inside a
     // stop's event pass wins over that stop's name.
     uint64_t displayChanges_ = 0;

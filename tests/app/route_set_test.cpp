@@ -218,8 +218,9 @@ class RouteSetTest : public QObject {
             QCOMPARE(f.system().shownChimei(), stopName(2));
             QCOMPARE(steppingButtons(f.panel()), (PanelButtons{true, true, true}));
             QCOMPARE(f.system().route().RouteSetDate(), date);
-            // What was entered is taken all the same.
-            QCOMPARE(f.fares().RouteText, QString("7"));
+            // The route values go back to the route the board shows.
+            QCOMPARE(f.fares().RouteText, QString("123"));
+            QCOMPARE(f.fares().StartSection, int16_t{2});
             QCOMPARE(f.fares().DataPos, int16_t{1});
             // The announcements were read before the fares: route 7 has none.
             QVERIFY(!f.panel().grpS_Tape->isEnabled());
