@@ -85,6 +85,8 @@ void HakobeSystem::stepStops(int direction) { route_->StepData(direction); }
 
 void HakobeSystem::displayClear(bool pressed) { route_->Check1_Click(pressed); }
 
+void HakobeSystem::lateNightSwitched() { route_->ShowStopAgain(); }
+
 void HakobeSystem::tapeBack() { route_->cmdTapeBack_Click(); }
 
 void HakobeSystem::tapeNext() { route_->cmdTapeNext_Click(); }
@@ -98,15 +100,14 @@ void HakobeSystem::backlight(int16_t index) {
 }
 
 // The dialog is modal over both windows; OK applies the options and hides it, and the stop
-// name is drawn again with the options now in force.
+// is shown again with the options now in force, its name where it stands.
 void HakobeSystem::openOptions() {
     board_->setEnabled(false);
     panel_->setEnabled(false);
     option_->exec();
     board_->setEnabled(true);
     panel_->setEnabled(true);
-    boardPort_->setChimei(QString());
-    boardPort_->setChimei(fares_.row(fares_.DataPos + 1).Chimei);
+    route_->ShowStopAgain();
 }
 
 void HakobeSystem::setBoardEnabled(bool enabled) { board_->setEnabled(enabled); }

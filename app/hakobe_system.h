@@ -70,6 +70,7 @@ class HakobeSystem final : public PanelHost {
     void setRouteFromPage(int page) override;
     void stepStops(int direction) override;
     void displayClear(bool pressed) override;
+    void lateNightSwitched() override;
     void tapeBack() override;
     void tapeNext() override;
     void tapeStop() override;

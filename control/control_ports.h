@@ -20,6 +20,9 @@ class BoardPort {
     virtual void setFareValue(int cell, const DegitValue& value) = 0;
     virtual void resetFare(int cell, bool lit) = 0;
     virtual void setChimei(const QString& text) = 0;
+    // The name shown drawn again with the colours and font now set, where it stands: a
+    // scrolling name goes on from there.
+    virtual void redrawChimei() = 0;
     // The clock stops and both clock cells go blank.
     virtual void stopClock() = 0;
     // The clock runs again, when its cells are shown at all.
@@ -92,6 +95,8 @@ class PanelHost {
     virtual void setRouteFromPage(int page) = 0;
     virtual void stepStops(int direction) = 0;
     virtual void displayClear(bool pressed) = 0;
+    // 深夜料金 was switched on or off.
+    virtual void lateNightSwitched() = 0;
     virtual void tapeBack() = 0;
     virtual void tapeNext() = 0;
     virtual void tapeStop() = 0;

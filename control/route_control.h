@@ -47,6 +47,11 @@ class RouteControl {
     void StepData(int direction);
     // 表示消去 pressed (true) or released.
     void Check1_Click(bool pressed);
+    // The stop on the board shown again as the options and the late-night switch are now,
+    // without the step sound. A name the same as the one shown is drawn again where it stands,
+    // so that its scroll goes on. Nothing before the first route, during the lamp test or
+    // while the display is cleared.
+    void ShowStopAgain();
     // The announcement buttons 戻し and 送り; the fares step along when the sentence asks.
     void cmdTapeBack_Click();
     void cmdTapeNext_Click();
@@ -62,10 +67,15 @@ class RouteControl {
         QString routeText;
         int16_t startSection = 0;
     };
+    // Whether a row's name replaces the one shown, its scroll starting again, or is only
+    // drawn again where it stands when it is the same.
+    enum class NameShown { Again, InPlace };
 
+    void showRow(int16_t n, NameShown name);
     // After a file that did not load: the route values and the page go back to what the
     // board shows.
     void returnToShownRoute(int page);
+    void showChimei(const QString& text);
     // Shows the stop at DataPos; an overflow error is reported as route setting reports one
     // and the program goes on.
     void showCurrentStop();
@@ -75,6 +85,10 @@ class RouteControl {
     Services s_;
     QString RouteSetDate_;
     std::optional<ShownRoute> shownRoute_;
+    // The stop name last sent to the board.
+    QString shownChimei_;
+    bool cleared_ = false;
+    bool lampTest_ = false;
     // Counts the stops shown and the display clears, so that what is done from inside a
     // stop's event pass wins over that stop's name.
     uint64_t displayChanges_ = 0;

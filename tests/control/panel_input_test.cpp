@@ -1,8 +1,9 @@
 // The route and section input of the control panel: keypad rules and sounds, digit lists,
-// page switch and the keypad keys' shape, driven through the real widgets.
+// page switch, the keypad keys' shape and the late-night switch, driven through the real widgets.
 
 #include <memory>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -270,6 +271,14 @@ class PanelInputTest : public QObject {
                      route.isEmpty());
         }
         QVERIFY(host->calls.isEmpty());
+    }
+
+    // 深夜料金 tells the host at every change, on and off.
+    void lateNightSwitchTellsTheHost() {
+        QTest::mouseClick(panel->Check2, Qt::LeftButton);
+        QTest::mouseClick(panel->Check2, Qt::LeftButton);
+        QCOMPARE(host->calls, QStringList({"lateNightSwitched", "lateNightSwitched"}));
+        QVERIFY(!panel->lateNight());
     }
 
     void bothPagesLieOnTopOfEachOther() {
