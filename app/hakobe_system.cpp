@@ -14,8 +14,9 @@
 HakobeSystem::HakobeSystem(Outside outside)
     : outside_(std::move(outside)),
       records_(defaultStoredSettings(QDate::currentDate())),
+      optionMessages_(outside_.messages),
       option_(std::make_unique<frmOption>(frmOption::Services{
-          .messages = outside_.messages,
+          .messages = optionMessages_,
           .custColors = records_.CustColors,
           .openFolder = outside_.openFolder,
       })),
@@ -48,7 +49,10 @@ bool HakobeSystem::Form_Load() {
     board_->applyWindowShape();
     board_->show();
     board_->update();
-    return ini_->LoadIni();
+    optionMessages_.hold();
+    const bool loaded = ini_->LoadIni();
+    optionMessages_.release();
+    return loaded;
 }
 
 void HakobeSystem::setBoardCaption(const QString& caption) { board_->setWindowTitle(caption); }
