@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QStringList>
 
+#include "sound/engines/number_reading.h"
+#include "sound/engines/reading_rules.h"
+
 namespace {
 
 // Debian's UTF-8 build of the IPA dictionary; the system default may be another encoding.
@@ -27,6 +30,10 @@ MeCab::Model* openModel() {
         }
     }
     return MeCab::createModel("");
+}
+
+Morpheme::Entry entryOf(const MeCab::Node* node) {
+    return {QString::fromUtf8(node->feature).split(u','), node->wcost};
 }
 
 }  // namespace
@@ -60,27 +67,58 @@ KanaReader::~KanaReader() {
 }
 
 QString KanaReader::readingOf(const QString& sentence) const {
-    const QByteArray text = sentence.toUtf8();
-    std::unique_ptr<MeCab::Lattice> lattice(model_->createLattice());
-    lattice->set_sentence(text.constData(), text.size());
-    if (!tagger_->parse(lattice.get())) {
-        return sentence;
-    }
     QString reading;
+    qsizetype done = 0;
+    for (const FixedReading& part : numberReadings(sentence)) {
+        reading += dictionaryReadingOf(sentence.mid(done, part.start - done));
+        reading += part.reading;
+        done = part.start + part.length;
+    }
+    return reading + dictionaryReadingOf(sentence.mid(done));
+}
+
+QString KanaReader::dictionaryReadingOf(const QString& text) const {
+    if (text.isEmpty()) {
+        return {};
+    }
+    const QByteArray bytes = text.toUtf8();
+    std::unique_ptr<MeCab::Lattice> lattice(model_->createLattice());
+    lattice->set_sentence(bytes.constData(), bytes.size());
+    if (!tagger_->parse(lattice.get())) {
+        return text;
+    }
+    const char* start = lattice->sentence();
+    std::vector<Morpheme> words;
+    std::vector<bool> spaced;
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
             continue;
         }
+        Morpheme word;
+        word.surface = QString::fromUtf8(node->surface, node->length);
+        word.chosen = entryOf(node);
+        const bool known = node->stat == MECAB_NOR_NODE &&
+                           word.chosen.features.size() > kPronunciationField &&
+                           word.chosen.features[kPronunciationField] != u"*";
+        word.reading = known ? word.chosen.features[kPronunciationField]
+                             : word.surface.normalized(QString::NormalizationForm_KC);
+        for (const MeCab::Node* other = lattice->begin_nodes(node->surface - start); other;
+             other = other->bnext) {
+            if (other != node && other->length == node->length && other->stat == MECAB_NOR_NODE) {
+                word.others.push_back(entryOf(other));
+            }
+        }
         // Blanks before a word are not part of it; one space keeps the words apart.
-        if (node->rlength > node->length && !reading.isEmpty()) {
+        spaced.push_back(node->rlength > node->length && !words.empty());
+        words.push_back(std::move(word));
+    }
+    applyReadingRules(words);
+    QString reading;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (spaced[i]) {
             reading.append(u' ');
         }
-        const QString surface = QString::fromUtf8(node->surface, node->length);
-        const QStringList features = QString::fromUtf8(node->feature).split(u',');
-        const bool known = node->stat == MECAB_NOR_NODE && features.size() > kPronunciationField &&
-                           features[kPronunciationField] != u"*";
-        reading.append(known ? features[kPronunciationField]
-                             : surface.normalized(QString::NormalizationForm_KC));
+        reading.append(words[i].reading);
     }
     return reading;
 }

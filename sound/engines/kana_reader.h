@@ -21,10 +21,14 @@ class KanaReader {
     KanaReader(const KanaReader&) = delete;
     KanaReader& operator=(const KanaReader&) = delete;
 
+    // Numbers are read by their own rules first, so that the dictionary never guesses at
+    // digits and counters (11丁目, 12:30).
     QString readingOf(const QString& sentence) const;
 
   private:
     KanaReader(MeCab::Model* model, MeCab::Tagger* tagger);
+
+    QString dictionaryReadingOf(const QString& text) const;
 
     MeCab::Model* model_;
     MeCab::Tagger* tagger_;
