@@ -1,8 +1,12 @@
 #include "sound/engines/kana_reader.h"
 
+#include <algorithm>
+
 #include <mecab.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "sound/engines/number_reading.h"
@@ -23,13 +27,36 @@ bool isUtf8Dictionary(MeCab::Model* model) {
     return charset == u"utf8";
 }
 
-MeCab::Model* openModel() {
+MeCab::Model* openModel(const QString& placeDictionary) {
     if (QDir(QStringLiteral("/var/lib/mecab/dic/ipadic-utf8")).exists()) {
+        if (QFileInfo(placeDictionary).isFile()) {
+            const QByteArray args =
+                QByteArray(kUtf8DictionaryArgs) + " -u " + QFile::encodeName(placeDictionary);
+            if (MeCab::Model* model = MeCab::createModel(args.constData())) {
+                return model;
+            }
+        }
         if (MeCab::Model* model = MeCab::createModel(kUtf8DictionaryArgs)) {
             return model;
         }
     }
     return MeCab::createModel("");
+}
+
+// The parts read by rules, those of the first list winning where two overlap, in order.
+std::vector<FixedReading> merged(std::vector<FixedReading> first,
+                                 const std::vector<FixedReading>& second) {
+    for (const FixedReading& part : second) {
+        const bool free = std::none_of(first.cbegin(), first.cend(), [&](const FixedReading& f) {
+            return part.start < f.start + f.length && f.start < part.start + part.length;
+        });
+        if (free) {
+            first.push_back(part);
+        }
+    }
+    std::sort(first.begin(), first.end(),
+              [](const FixedReading& a, const FixedReading& b) { return a.start < b.start; });
+    return first;
 }
 
 Morpheme::Entry entryOf(const MeCab::Node* node) {
@@ -38,8 +65,16 @@ Morpheme::Entry entryOf(const MeCab::Node* node) {
 
 }  // namespace
 
-std::unique_ptr<KanaReader> KanaReader::create(QString* failure) {
-    MeCab::Model* model = openModel();
+QString KanaReader::defaultPlaceFolder() {
+    // The tools read without an application object, so the program's place is asked of the
+    // system rather than of Qt.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QFileInfo(program).absolutePath() +
+           QStringLiteral("/" HAKOBE_PLACE_DICTIONARY_FROM_BINDIR);
+}
+
+std::unique_ptr<KanaReader> KanaReader::create(QString* failure, const QString& placeFolder) {
+    MeCab::Model* model = openModel(placeFolder + QStringLiteral("/places.dic"));
     if (!model || !isUtf8Dictionary(model)) {
         delete model;
         if (failure) {
@@ -55,11 +90,12 @@ std::unique_ptr<KanaReader> KanaReader::create(QString* failure) {
         }
         return nullptr;
     }
-    return std::unique_ptr<KanaReader>(new KanaReader(model, tagger));
+    return std::unique_ptr<KanaReader>(new KanaReader(
+        model, tagger, WholePlaceNames::load(placeFolder + QStringLiteral("/whole-names.tsv"))));
 }
 
-KanaReader::KanaReader(MeCab::Model* model, MeCab::Tagger* tagger)
-    : model_(model), tagger_(tagger) {}
+KanaReader::KanaReader(MeCab::Model* model, MeCab::Tagger* tagger, WholePlaceNames wholeNames)
+    : model_(model), tagger_(tagger), wholeNames_(std::move(wholeNames)) {}
 
 KanaReader::~KanaReader() {
     delete tagger_;
@@ -69,7 +105,8 @@ KanaReader::~KanaReader() {
 QString KanaReader::readingOf(const QString& sentence) const {
     QString reading;
     qsizetype done = 0;
-    for (const FixedReading& part : numberReadings(sentence)) {
+    for (const FixedReading& part :
+         merged(wholeNames_.readingsIn(sentence), numberReadings(sentence))) {
         reading += dictionaryReadingOf(sentence.mid(done, part.start - done));
         reading += part.reading;
         done = part.start + part.length;

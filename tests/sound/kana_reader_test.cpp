@@ -15,7 +15,7 @@ class KanaReaderTest : public testing::TestWithParam<ReadingCase> {
   protected:
     static void SetUpTestSuite() {
         QString failure;
-        reader = KanaReader::create(&failure).release();
+        reader = KanaReader::create(&failure, QStringLiteral(HAKOBE_PLACE_FOLDER)).release();
         ASSERT_NE(reader, nullptr) << failure.toStdString();
     }
     static void TearDownTestSuite() {
@@ -32,6 +32,40 @@ TEST_P(KanaReaderTest, ReadsThePronunciation) {
     EXPECT_EQ(reader->readingOf(QString::fromUtf8(GetParam().sentence)).toStdString(),
               GetParam().reading);
 }
+
+// Everything in this file but the place names reads the same without the place dictionary:
+// its names, at their cost, take nothing from everyday text.
+TEST_P(KanaReaderTest, ReadsTheSameWithoutThePlaceNames) {
+    QString failure;
+    const std::unique_ptr<KanaReader> plain = KanaReader::create(&failure, QString());
+    ASSERT_NE(plain, nullptr) << failure.toStdString();
+    const QString sentence = QString::fromUtf8(GetParam().sentence);
+    EXPECT_EQ(plain->readingOf(sentence).toStdString(), reader->readingOf(sentence).toStdString());
+}
+
+class PlaceNameTest : public KanaReaderTest {};
+
+TEST_P(PlaceNameTest, ReadsPlacesAsTheyAreNamed) {
+#ifndef HAKOBE_HAVE_PLACE_DICTIONARY
+    GTEST_SKIP() << "built without skkdic-extra";
+#endif
+    EXPECT_EQ(reader->readingOf(QString::fromUtf8(GetParam().sentence)).toStdString(),
+              GetParam().reading);
+}
+
+// Names the general dictionary reads wrong, alone, in the announcement's frames and before a
+// place suffix; the same letters as ordinary words elsewhere keep their ordinary reading.
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlaceNameTest,
+    testing::Values(ReadingCase{"諫早", "イサハヤ"}, ReadingCase{"諫早駅前", "イサハヤエキマエ"},
+                    ReadingCase{"放出", "ハナテン"},
+                    ReadingCase{"次は、放出です。", "ツギワ、ハナテンデス。"},
+                    ReadingCase{"まもなく、取手に停まります", "マモナク、トリデニトマリマス"},
+                    ReadingCase{"取手駅", "トリデエキ"}, ReadingCase{"直方", "ノオガタ"},
+                    ReadingCase{"大通", "オオドオリ"},
+                    ReadingCase{"次は、雑色です。", "ツギワ、ゾウシキデス。"},
+                    ReadingCase{"ガスを放出する", "ガスヲホーシュツスル"},
+                    ReadingCase{"ドアの取手", "ドアノトッテ"}));
 
 INSTANTIATE_TEST_SUITE_P(Sentences, KanaReaderTest,
                          testing::Values(
