@@ -186,9 +186,9 @@ void Form1::setLedDots(bool on) {
     showViewChoices();
 }
 
-void Form1::setViewSettingsPath(const QString& path) {
+void Form1::setViewSettingsPath(const QString& path, const QString& earlierPath) {
     viewSettingsPath_ = path;
-    const ViewSettings stored = loadViewSettings(path);
+    const ViewSettings stored = loadViewSettings(path, earlierPath);
     setLedDots(stored.ledDots);
     // The stored zoom stays in the file for a larger screen.
     setZoom(fittingZoom(stored.zoom, screenArea().size()));

@@ -45,9 +45,10 @@ class Form1 : public QWidget {
     bool LedDots() const { return ledDots_; }
     void setLedDots(bool on);
     // Reads zoom and LED dots from the view settings file at `path`, where the context menu
-    // keeps them from then on; a stored zoom too large for the board's screen comes up as the
-    // largest that fits. A new board reads view.ini in the user's configuration folder.
-    void setViewSettingsPath(const QString& path);
+    // keeps them from then on, or from `earlierPath` while there is no file at `path` yet; a
+    // stored zoom too large for the board's screen comes up as the largest that fits. A new
+    // board reads view.ini in the user's configuration folder.
+    void setViewSettingsPath(const QString& path, const QString& earlierPath = QString());
 
     // The stop-name control goes into the strip at the left.
     void setChimeiControl(QWidget* control);

@@ -143,7 +143,7 @@ QAction* actionNamed(QMenu* menu, const QString& text) {
     return nullptr;
 }
 
-// The available area of the test's screen of that name (two_screens.json).
+// The available area of the test's screen of that name (tests/support/two_screens.json).
 QRect screenArea(const QString& name) {
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen->name() == name) {
