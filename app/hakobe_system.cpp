@@ -1,6 +1,7 @@
 #include "app/hakobe_system.h"
 
 #include "app/window_placement.h"
+#include "board/view_settings.h"
 #include "board/widgets/backlight_switch.h"
 #include "board/widgets/form1.h"
 #include "board/widgets/mdl_k47_000.h"
@@ -20,6 +21,12 @@ HakobeSystem::HakobeSystem(Outside outside)
           .openFolder = outside_.openFolder,
       })),
       board_(std::make_unique<Form1>()) {
+    // Each set-up keeps its own zoom beside its settings file. The first start of one takes
+    // the choice all set-ups shared before.
+    if (!outside_.settingsPath.isEmpty()) {
+        board_->setViewSettingsPath(viewSettingsPathFor(outside_.settingsPath),
+                                    defaultViewSettingsPath());
+    }
     chimei_ = new ChimeiCtl_A(board_.get());
     board_->setChimeiControl(chimei_);
     panel_ = std::make_unique<frmCtl>(*this);
