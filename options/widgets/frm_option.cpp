@@ -150,6 +150,7 @@ void frmOption::connectControls() {
     connect(Command7, &QPushButton::clicked, this, &frmOption::Command7_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOption::cmdCancel_Click);
+    connectWarnings();
 }
 
 void frmOption::Form_Load() {
@@ -302,6 +303,7 @@ void frmOption::Command4_Click() {
 void frmOption::showEvent(QShowEvent* event) {
     // A window brought back from the task bar is no new opening.
     if (!event->spontaneous()) {
+        showPathWarnings();
         rememberShownState();
     }
     if (!placed_) {

@@ -103,6 +103,8 @@ class frmOption : public QDialog, public OptionSource {
     std::array<QLineEdit*, 2> Text2{};
     std::array<QPushButton*, 2> Command3{};
     std::array<QPushButton*, 2> Command10{};
+    // Under each path box: why its folder or file cannot be used (frm_option_warnings.cpp).
+    std::array<QLabel*, 2> lblFolderWarning{};
 
     // Page 1: ticket-number labels and panel pictures.
     QCheckBox* Check1 = nullptr;
@@ -117,6 +119,7 @@ class frmOption : public QDialog, public OptionSource {
     std::array<QGroupBox*, 3> Frame6{};
     std::array<QLineEdit*, 3> txtSelectPanel{};
     std::array<QPushButton*, 3> Command6{};
+    std::array<QLabel*, 3> lblPanelWarning{};
     QLabel* Label5 = nullptr;  // Label5(1)
 
     // Page 2: digit colours and information digits.
@@ -139,6 +142,7 @@ class frmOption : public QDialog, public OptionSource {
     std::array<QLabel*, 12> Label1{};
     std::array<QLineEdit*, 11> txtSelectSound{};
     std::array<QPushButton*, 11> cmdSelectSound{};
+    std::array<QLabel*, 11> lblSoundWarning{};
     std::array<OptionButton*, 2> Option5{};
     std::array<QGroupBox*, 2> Frame2{};
     QGroupBox* Frame8 = nullptr;
@@ -166,8 +170,8 @@ class frmOption : public QDialog, public OptionSource {
     QPushButton* Command7 = nullptr;
 
   protected:
-    // Each opening remembers what キャンセル puts back. The first centres the dialog on the
-    // panel's screen; it reopens where it was.
+    // Each opening checks the path boxes and remembers what キャンセル puts back. The first
+    // centres the dialog on the panel's screen; it reopens where it was.
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -180,6 +184,7 @@ class frmOption : public QDialog, public OptionSource {
     void buildSoundPage(QGroupBox* page);
     void buildTicketPage(QGroupBox* page);
     void connectControls();
+    void connectWarnings();
 
     void Form_Load();
 
@@ -201,6 +206,10 @@ class frmOption : public QDialog, public OptionSource {
     void Command7_Click();
     void Command4_Click();
     void cmdCancel_Click();
+
+    // The warnings under the path boxes, checked afresh: all of them at each opening, a box's
+    // own whenever its text changes while the dialog is shown. None of them stops OK.
+    void showPathWarnings();
 
     // Sets the controls from a record as SetOptionInfo does, but applies nothing to the board
     // or the panel.
