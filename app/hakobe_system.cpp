@@ -105,15 +105,18 @@ void HakobeSystem::backlight(int16_t index) {
 }
 
 // The dialog is modal over both windows; OK applies the options and hides it, and the stop
-// name is drawn again with the options now in force.
+// name is drawn again with the options now in force. キャンセル leaves the options as they
+// were, so the stop name and its scroll go on undisturbed.
 void HakobeSystem::openOptions() {
     board_->setEnabled(false);
     panel_->setEnabled(false);
-    option_->exec();
+    const bool applied = option_->exec() == QDialog::Accepted;
     board_->setEnabled(true);
     panel_->setEnabled(true);
-    boardPort_->setChimei(QString());
-    boardPort_->setChimei(fares_.row(fares_.DataPos + 1).Chimei);
+    if (applied) {
+        boardPort_->setChimei(QString());
+        boardPort_->setChimei(fares_.row(fares_.DataPos + 1).Chimei);
+    }
 }
 
 void HakobeSystem::setBoardEnabled(bool enabled) { board_->setEnabled(enabled); }
