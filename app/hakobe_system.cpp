@@ -1,6 +1,7 @@
 #include "app/hakobe_system.h"
 
 #include "app/window_placement.h"
+#include "board/view_settings.h"
 #include "board/widgets/backlight_switch.h"
 #include "board/widgets/form1.h"
 #include "board/widgets/mdl_k47_000.h"
@@ -21,6 +22,12 @@ HakobeSystem::HakobeSystem(Outside outside)
           .openFolder = outside_.openFolder,
       })),
       board_(std::make_unique<Form1>()) {
+    // Each set-up keeps its own zoom beside its settings file. The first start of one takes
+    // the choice all set-ups shared before.
+    if (!outside_.settingsPath.isEmpty()) {
+        board_->setViewSettingsPath(viewSettingsPathFor(outside_.settingsPath),
+                                    defaultViewSettingsPath());
+    }
     chimei_ = new ChimeiCtl_A(board_.get());
     board_->setChimeiControl(chimei_);
     panel_ = std::make_unique<frmCtl>(*this);
@@ -104,14 +111,15 @@ void HakobeSystem::backlight(int16_t index) {
 }
 
 // The dialog is modal over both windows; OK applies the options and hides it, and the stop
-// is shown again with the options now in force, its name where it stands.
+// is shown again with the options now in force, its name where it stands. キャンセル leaves
+// the options as they were, so the stop name and its scroll go on undisturbed.
 void HakobeSystem::openOptions() {
     board_->setEnabled(false);
     panel_->setEnabled(false);
-    option_->exec();
+    const bool applied = option_->exec() == QDialog::Accepted;
     board_->setEnabled(true);
     panel_->setEnabled(true);
-    route_->ShowStopAgain();
+    if (applied) route_->ShowStopAgain();
 }
 
 void HakobeSystem::setBoardEnabled(bool enabled) { board_->setEnabled(enabled); }

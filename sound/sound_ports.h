@@ -30,8 +30,6 @@ class SoundPlayer {
     virtual void SndCloseAll() = 0;
 };
 
-class QWidget;
-
 // Shows the voice's adjustment dialog over owner and gives the confirmed settings, or none when
 // the dialog was cancelled. The dialog is a window, so the engine is handed it from outside.
 using SpeechAdjuster = std::function<std::optional<SpeechSettings>(

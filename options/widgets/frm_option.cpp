@@ -1,21 +1,21 @@
 #include "options/widgets/frm_option.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -52,7 +52,7 @@ QString fieldName(QString caption) {
 
 frmOption::frmOption(Services services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint),
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
     setWindowTitle(QStringLiteral("オプション"));
     setObjectName(QStringLiteral("frmOption"));
@@ -84,9 +84,11 @@ frmOption::frmOption(Services services, QWidget* parent)
     buildTicketPage(Frame1[5]);
     Frame1[0]->raise();
 
-    Command4 = new QPushButton(QStringLiteral("OK"), this);
+    // In the order and look of the program's other dialogs.
+    auto* okCancel = new QDialogButtonBox(this);
+    Command4 = okCancel->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    cmdCancel = okCancel->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
     Command4->setDefault(true);
-    Command4->setFixedWidth(96);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : Option1) {
@@ -96,7 +98,7 @@ frmOption::frmOption(Services services, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addLayout(buttons, 0, 0);
     layout->addWidget(pages, 0, 1);
-    layout->addWidget(Command4, 1, 1, Qt::AlignRight);
+    layout->addWidget(okCancel, 1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connectControls();
@@ -147,6 +149,8 @@ void frmOption::connectControls() {
     connect(Command11, &QPushButton::clicked, this, &frmOption::Command11_Click);
     connect(Command7, &QPushButton::clicked, this, &frmOption::Command7_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOption::cmdCancel_Click);
+    connectWarnings();
 }
 
 void frmOption::Form_Load() {
@@ -293,12 +297,15 @@ void frmOption::Command4_Click() {
         return;
     }
     SetProp();
-    hide();
+    accept();
 }
 
-void frmOption::closeEvent(QCloseEvent* event) { event->ignore(); }
-
 void frmOption::showEvent(QShowEvent* event) {
+    // A window brought back from the task bar is no new opening.
+    if (!event->spontaneous()) {
+        showPathWarnings();
+        rememberShownState();
+    }
     if (!placed_) {
         placed_ = true;
         const QScreen* where = panel_ && panel_->screen() ? panel_->screen() : screen();
@@ -309,15 +316,6 @@ void frmOption::showEvent(QShowEvent* event) {
         }
     }
     QDialog::showEvent(event);
-}
-
-void frmOption::keyPressEvent(QKeyEvent* event) {
-    // Escape would reject the dialog behind OK's back.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool frmOption::acceptStorable(const QString& text, const QString& field) {

@@ -1,5 +1,5 @@
 // The options dialog opened from the panel's 設定...: modal over a disabled board and panel,
-// applied by OK, the stop shown again afterwards.
+// applied by OK, the stop shown again afterwards; キャンセル leaves the board alone.
 
 #include <functional>
 
@@ -40,7 +40,13 @@ class OptionsFlowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void theDialogIsModalOverDisabledWindowsAndOkEndsIt() {
+    void theDialogIsModalOverDisabledWindows_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("キャンセル") << false;
+    }
+    void theDialogIsModalOverDisabledWindows() {
+        QFETCH(bool, ok);
         HakobeFixture f;
         bool boardEnabled = true, panelEnabled = true, visible = false, modal = false;
         withDialogOpen(f, [&](frmOption& dialog) {
@@ -48,10 +54,7 @@ class OptionsFlowTest : public QObject {
             panelEnabled = f.panel().isEnabled();
             visible = dialog.isVisible();
             modal = dialog.isModal();
-            // Neither Escape nor a close request ends it.
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            dialog.close();
-            QVERIFY(dialog.isVisible());
+            if (!ok) QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
         });
         QVERIFY(!boardEnabled);
         QVERIFY(!panelEnabled);
@@ -150,16 +153,24 @@ class OptionsFlowTest : public QObject {
         QCOMPARE(f.system().shownChimei(), QString());
     }
 
-    // While display clear blanks the board, OK leaves it blank, name and fares; releasing
-    // the clear shows the current stop.
-    void okLeavesAClearedBoardBlank() {
+    // While display clear blanks the board, OK leaves it blank, name and fares, as
+    // キャンセル does; releasing the clear shows the current stop.
+    void aClearedBoardStaysBlank_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("キャンセル") << false;
+    }
+    void aClearedBoardStaysBlank() {
+        QFETCH(bool, ok);
         HakobeFixture f;
         f.writeRoute(3, 4);
         f.setRoute("3", "1");
         f.click(f.panel().Command2[1]);
         f.click(f.panel().Check1);
         QCOMPARE(f.system().shownChimei(), QString());
-        withDialogOpen(f, [](frmOption&) {});
+        withDialogOpen(f, [ok](frmOption& d) {
+            if (!ok) QTest::keyClick(&d, Qt::Key_Escape);
+        });
         QCOMPARE(f.system().shownChimei(), QString());
         QCOMPARE(f.shown(5), QString());
         f.click(f.panel().Check1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "sound/sound_ports.h"
 
@@ -23,9 +24,13 @@ class RecordingSoundPlayer final : public SoundPlayer {
     void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                  int16_t waitMs) override {
         plays.push_back(SoundRequest{fileName, channel, sync, waitMs});
+        if (journal) *journal << QStringLiteral("SndPlay %1 %2").arg(channel, fileName);
     }
     void SndCloseAll() override { ++closeAllCount; }
 
     std::vector<SoundRequest> plays;
     int closeAllCount = 0;
+    // When set, every play is written here too ("SndPlay <channel> <file>"), to see its order
+    // among other fakes' calls.
+    QStringList* journal = nullptr;
 };
