@@ -65,7 +65,57 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadingCase{"大通", "オオドオリ"},
                     ReadingCase{"次は、雑色です。", "ツギワ、ゾウシキデス。"},
                     ReadingCase{"ガスを放出する", "ガスヲホーシュツスル"},
+                    // Read as a station only where it stands as a name.
+                    ReadingCase{"本町通りを歩く", "ホンチョードーリヲアルク"},
+                    ReadingCase{"十三日に", "ジューサンニチニ"},
                     ReadingCase{"ドアの取手", "ドアノトッテ"}));
+
+struct StationCase {
+    const char* name;
+    const char* reading;
+};
+
+void PrintTo(const StationCase& c, std::ostream* out) { *out << c.name; }
+
+class StationNameTest : public testing::TestWithParam<StationCase> {
+  protected:
+    static void SetUpTestSuite() {
+        QString failure;
+        reader = KanaReader::create(&failure, QStringLiteral(HAKOBE_PLACE_FOLDER)).release();
+        ASSERT_NE(reader, nullptr) << failure.toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete reader;
+        reader = nullptr;
+    }
+    static KanaReader* reader;
+};
+
+KanaReader* StationNameTest::reader = nullptr;
+
+// A station is read as it is named wherever it stands as a whole name: alone, as the stop an
+// announcement comes to, and before a place suffix.
+TEST_P(StationNameTest, ReadsTheStationsNameAsAWholeName) {
+#ifndef HAKOBE_HAVE_PLACE_DICTIONARY
+    GTEST_SKIP() << "built without skkdic-extra";
+#endif
+    ASSERT_NE(reader, nullptr);
+    const QString name = QString::fromUtf8(GetParam().name);
+    const QString reading = QString::fromUtf8(GetParam().reading);
+    EXPECT_EQ(reader->readingOf(name), reading);
+    EXPECT_EQ(reader->readingOf(QStringLiteral("次は、") + name + QStringLiteral("です。")),
+              QStringLiteral("ツギワ、") + reading + QStringLiteral("デス。"));
+    EXPECT_EQ(reader->readingOf(name + QStringLiteral("駅前")),
+              reading + QStringLiteral("エキマエ"));
+}
+
+// 十三 and 熊谷 are read other ways as other places too; the station's one reading wins.
+INSTANTIATE_TEST_SUITE_P(
+    Stations, StationNameTest,
+    testing::Values(StationCase{"十三", "ジュウソウ"}, StationCase{"熊谷", "クマガヤ"},
+                    StationCase{"放出", "ハナテン"}, StationCase{"取手", "トリデ"},
+                    StationCase{"直方", "ノオガタ"}, StationCase{"大通", "オオドオリ"},
+                    StationCase{"諫早", "イサハヤ"}));
 
 INSTANTIATE_TEST_SUITE_P(Sentences, KanaReaderTest,
                          testing::Values(
