@@ -43,6 +43,27 @@ TEST_P(KanaReaderTest, ReadsTheSameWithoutThePlaceNames) {
     EXPECT_EQ(plain->readingOf(sentence).toStdString(), reader->readingOf(sentence).toStdString());
 }
 
+// The user's readings replace what the dictionary, the number rules and the place names would
+// make of their words; the rest of the sentence reads as without them.
+TEST(KanaReaderWithReadings, ReadsTheUsersWordsAsTheUserSays) {
+    QString failure;
+    const std::unique_ptr<KanaReader> reader =
+        KanaReader::create(&failure, QStringLiteral(HAKOBE_PLACE_FOLDER));
+    ASSERT_NE(reader, nullptr) << failure.toStdString();
+    const ReadingTable table = ReadingTable::combined(
+        {{"十三", "トミ"}, {"市役所", "イチヤクショ"}, {"3番", "サンバンセン"}}, {});
+    const std::pair<const char*, const char*> cases[] = {
+        {"次は、十三です。", "ツギワ、トミデス。"},
+        {"市役所前行き", "イチヤクショマエユキ"},
+        {"3番のりば", "サンバンセンノリバ"},
+        {"次は終点です", "ツギワシューテンデス"},
+    };
+    for (const auto& [sentence, reading] : cases) {
+        EXPECT_EQ(reader->readingOf(QString::fromUtf8(sentence), table).toStdString(), reading)
+            << sentence;
+    }
+}
+
 class PlaceNameTest : public KanaReaderTest {};
 
 TEST_P(PlaceNameTest, ReadsPlacesAsTheyAreNamed) {
