@@ -40,6 +40,8 @@ class frmOption : public QDialog, public OptionSource {
         CustColors& custColors;
         // Shows a folder in the desktop's file manager.
         std::function<void(const QString& folder)> openFolder;
+        // Speaks a sentence with the announcements' voice, for 試聴; empty: no voice.
+        std::function<void(const QString& sentence)> trySpeak;
     };
 
     explicit frmOption(Services services, QWidget* parent = nullptr);
@@ -93,6 +95,8 @@ class frmOption : public QDialog, public OptionSource {
     std::array<QLineEdit*, 2> Text2{};
     std::array<QPushButton*, 2> Command3{};
     std::array<QPushButton*, 2> Command10{};
+    // "読みの辞書...": the reading table of the announcement folder.
+    QPushButton* cmdYomi = nullptr;
 
     // Page 1: ticket-number labels and panel pictures.
     QCheckBox* Check1 = nullptr;
@@ -184,6 +188,7 @@ class frmOption : public QDialog, public OptionSource {
     void chkUseSeiriPrev_Click();
     void Command3_Click(int index);
     void Command10_Click(int index);
+    void cmdYomi_Click();
     void cmdSelectSound_Click(int index);
     void Command6_Click(int index);
     void Command5_Click(int index);
