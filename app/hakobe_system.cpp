@@ -20,6 +20,8 @@ HakobeSystem::HakobeSystem(Outside outside)
           .messages = optionMessages_,
           .custColors = records_.CustColors,
           .openFolder = outside_.openFolder,
+          // The tape is made after the dialog, and before anything can be tried.
+          .trySpeak = [this](const QString& sentence) { tape_->TapeTrySpeak(sentence); },
       })),
       board_(std::make_unique<Form1>()) {
     // Each set-up keeps its own zoom beside its settings file. The first start of one takes

@@ -11,8 +11,9 @@
 // in all with their own dependencies, so that the program starts without loading them and
 // loads the module beside its windows being made.
 struct AudioEngines {
-    // Raised whenever a member changes; a module built for another layout is not used.
-    static constexpr int kLayout = 1;
+    // Raised whenever a member, or the interface of what a member makes, changes; a module
+    // built for another layout is not used.
+    static constexpr int kLayout = 2;
     int layout = kLayout;
     // Starts opening the audio device and reading the voice data, each on a thread of its own.
     void (*prepare)();

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "sound/reading_table.h"
 #include "sound/speech_settings.h"
 
 class QWidget;
@@ -52,6 +53,9 @@ class SpeechEngine {
 
     // The engine's own modal adjustment dialog over owner.
     virtual void ShowAdjustDialog(QWidget* owner, const QString& title) = 0;
+
+    // The user's readings (yomi.csv) that the sentences given from now on are read with.
+    virtual void SetReadings(ReadingTable readings) = 0;
 };
 
 // The control panel's announcement group as the announcement module switches it.

@@ -24,6 +24,7 @@
 #include "options/option_texts.h"
 #include "options/widgets/colour_button.h"
 #include "options/widgets/option_button.h"
+#include "options/widgets/reading_table_dialog.h"
 #include "platform/platform_ports.h"
 #include "reslib/widgets/rz3_dialogs.h"
 #include "settings/settings_records.h"
@@ -132,6 +133,7 @@ void frmOption::connectControls() {
         connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(int(i)); });
         connect(Command10[i], &QPushButton::clicked, this, [this, i] { Command10_Click(int(i)); });
     }
+    connect(cmdYomi, &QPushButton::clicked, this, &frmOption::cmdYomi_Click);
     for (std::size_t i = 0; i < cmdSelectSound.size(); ++i) {
         if (!cmdSelectSound[i]) continue;  // there is no sound box 2
         connect(cmdSelectSound[i], &QPushButton::clicked, this,
@@ -258,6 +260,18 @@ void frmOption::Command10_Click(int index) {
     if (!text.isEmpty() && QFileInfo(text).isDir() && services_.openFolder) {
         services_.openFolder(text);
     }
+}
+
+void frmOption::cmdYomi_Click() {
+    const QString folder = Text2[1]->text();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        services_.messages.show(QStringLiteral("放送用データのフォルダーを先に指定してください。"),
+                                QStringLiteral("読みの辞書"), MessageIcon::Warning,
+                                MessageButtons::Ok);
+        return;
+    }
+    ReadingTableDialog dialog(readingFileIn(folder), services_.messages, services_.trySpeak, this);
+    dialog.exec();
 }
 
 void frmOption::cmdSelectSound_Click(int index) {

@@ -45,6 +45,8 @@ class frmOption : public QDialog, public OptionSource {
         CustColors& custColors;
         // Shows a folder in the desktop's file manager.
         std::function<void(const QString& folder)> openFolder;
+        // Speaks a sentence with the announcements' voice, for 試聴; empty: no voice.
+        std::function<void(const QString& sentence)> trySpeak;
     };
 
     explicit frmOption(Services services, QWidget* parent = nullptr);
@@ -105,6 +107,8 @@ class frmOption : public QDialog, public OptionSource {
     std::array<QPushButton*, 2> Command10{};
     // Under each path box: why its folder or file cannot be used (frm_option_warnings.cpp).
     std::array<QLabel*, 2> lblFolderWarning{};
+    // "読みの辞書...": the reading table of the announcement folder.
+    QPushButton* cmdYomi = nullptr;
 
     // Page 1: ticket-number labels and panel pictures.
     QCheckBox* Check1 = nullptr;
@@ -196,6 +200,7 @@ class frmOption : public QDialog, public OptionSource {
     void chkUseSeiriPrev_Click();
     void Command3_Click(int index);
     void Command10_Click(int index);
+    void cmdYomi_Click();
     void cmdSelectSound_Click(int index);
     void Command6_Click(int index);
     void Command5_Click(int index);

@@ -49,6 +49,10 @@ void frmOption::buildFoldersPage(QGroupBox* page) {
         Command10[i] = new QPushButton(QString::fromUtf16(openCaptions[i]), page);
         auto* row = new QHBoxLayout;
         row->addStretch(1);
+        if (i == 1) {
+            cmdYomi = new QPushButton(QStringLiteral("読みの辞書..."), page);
+            row->addWidget(cmdYomi);
+        }
         row->addWidget(Command10[i]);
         layout->addLayout(row);
         layout->addSpacing(16);

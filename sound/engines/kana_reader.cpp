@@ -102,11 +102,16 @@ KanaReader::~KanaReader() {
     delete model_;
 }
 
-QString KanaReader::readingOf(const QString& sentence) const {
+QString KanaReader::readingOf(const QString& sentence, const ReadingTable& userReadings) const {
+    std::vector<FixedReading> users;
+    for (const ReadingMatch& match : userReadings.matchesIn(sentence)) {
+        users.push_back({match.start, match.length, match.reading});
+    }
     QString reading;
     qsizetype done = 0;
     for (const FixedReading& part :
-         merged(wholeNames_.readingsIn(sentence), numberReadings(sentence))) {
+         merged(merged(std::move(users), wholeNames_.readingsIn(sentence)),
+                numberReadings(sentence))) {
         reading += dictionaryReadingOf(sentence.mid(done, part.start - done));
         reading += part.reading;
         done = part.start + part.length;

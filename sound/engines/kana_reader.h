@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "sound/engines/place_names.h"
+#include "sound/reading_table.h"
 
 namespace MeCab {
 class Model;
@@ -28,9 +29,10 @@ class KanaReader {
     KanaReader(const KanaReader&) = delete;
     KanaReader& operator=(const KanaReader&) = delete;
 
-    // Numbers and place names standing as names are read by their own rules first, so that
-    // the dictionary never guesses at digits and counters (11丁目, 12:30).
-    QString readingOf(const QString& sentence) const;
+    // The user's readings come first, whatever the dictionary would make of their words; then
+    // numbers and place names standing as names are read by their own rules, so that the
+    // dictionary never guesses at digits and counters (11丁目, 12:30).
+    QString readingOf(const QString& sentence, const ReadingTable& userReadings = {}) const;
 
   private:
     KanaReader(MeCab::Model* model, MeCab::Tagger* tagger, WholePlaceNames wholeNames);

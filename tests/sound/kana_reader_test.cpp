@@ -43,6 +43,27 @@ TEST_P(KanaReaderTest, ReadsTheSameWithoutThePlaceNames) {
     EXPECT_EQ(plain->readingOf(sentence).toStdString(), reader->readingOf(sentence).toStdString());
 }
 
+// The user's readings replace what the dictionary, the number rules and the place names would
+// make of their words; the rest of the sentence reads as without them.
+TEST(KanaReaderWithReadings, ReadsTheUsersWordsAsTheUserSays) {
+    QString failure;
+    const std::unique_ptr<KanaReader> reader =
+        KanaReader::create(&failure, QStringLiteral(HAKOBE_PLACE_FOLDER));
+    ASSERT_NE(reader, nullptr) << failure.toStdString();
+    const ReadingTable table = ReadingTable::combined(
+        {{"十三", "トミ"}, {"市役所", "イチヤクショ"}, {"3番", "サンバンセン"}}, {});
+    const std::pair<const char*, const char*> cases[] = {
+        {"次は、十三です。", "ツギワ、トミデス。"},
+        {"市役所前行き", "イチヤクショマエユキ"},
+        {"3番のりば", "サンバンセンノリバ"},
+        {"次は終点です", "ツギワシューテンデス"},
+    };
+    for (const auto& [sentence, reading] : cases) {
+        EXPECT_EQ(reader->readingOf(QString::fromUtf8(sentence), table).toStdString(), reading)
+            << sentence;
+    }
+}
+
 class PlaceNameTest : public KanaReaderTest {};
 
 TEST_P(PlaceNameTest, ReadsPlacesAsTheyAreNamed) {
@@ -65,7 +86,57 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadingCase{"大通", "オオドオリ"},
                     ReadingCase{"次は、雑色です。", "ツギワ、ゾウシキデス。"},
                     ReadingCase{"ガスを放出する", "ガスヲホーシュツスル"},
+                    // Read as a station only where it stands as a name.
+                    ReadingCase{"本町通りを歩く", "ホンチョードーリヲアルク"},
+                    ReadingCase{"十三日に", "ジューサンニチニ"},
                     ReadingCase{"ドアの取手", "ドアノトッテ"}));
+
+struct StationCase {
+    const char* name;
+    const char* reading;
+};
+
+void PrintTo(const StationCase& c, std::ostream* out) { *out << c.name; }
+
+class StationNameTest : public testing::TestWithParam<StationCase> {
+  protected:
+    static void SetUpTestSuite() {
+        QString failure;
+        reader = KanaReader::create(&failure, QStringLiteral(HAKOBE_PLACE_FOLDER)).release();
+        ASSERT_NE(reader, nullptr) << failure.toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete reader;
+        reader = nullptr;
+    }
+    static KanaReader* reader;
+};
+
+KanaReader* StationNameTest::reader = nullptr;
+
+// A station is read as it is named wherever it stands as a whole name: alone, as the stop an
+// announcement comes to, and before a place suffix.
+TEST_P(StationNameTest, ReadsTheStationsNameAsAWholeName) {
+#ifndef HAKOBE_HAVE_PLACE_DICTIONARY
+    GTEST_SKIP() << "built without skkdic-extra";
+#endif
+    ASSERT_NE(reader, nullptr);
+    const QString name = QString::fromUtf8(GetParam().name);
+    const QString reading = QString::fromUtf8(GetParam().reading);
+    EXPECT_EQ(reader->readingOf(name), reading);
+    EXPECT_EQ(reader->readingOf(QStringLiteral("次は、") + name + QStringLiteral("です。")),
+              QStringLiteral("ツギワ、") + reading + QStringLiteral("デス。"));
+    EXPECT_EQ(reader->readingOf(name + QStringLiteral("駅前")),
+              reading + QStringLiteral("エキマエ"));
+}
+
+// 十三 and 熊谷 are read other ways as other places too; the station's one reading wins.
+INSTANTIATE_TEST_SUITE_P(
+    Stations, StationNameTest,
+    testing::Values(StationCase{"十三", "ジュウソウ"}, StationCase{"熊谷", "クマガヤ"},
+                    StationCase{"放出", "ハナテン"}, StationCase{"取手", "トリデ"},
+                    StationCase{"直方", "ノオガタ"}, StationCase{"大通", "オオドオリ"},
+                    StationCase{"諫早", "イサハヤ"}));
 
 INSTANTIATE_TEST_SUITE_P(Sentences, KanaReaderTest,
                          testing::Values(

@@ -2,7 +2,13 @@
 // MeCab user dictionary source of names safe to take anywhere, and a table of names taken only
 // where they stand as a whole name (see KanaReader).
 //
-//     make_place_dictionary IPADIC_UTF8_DIR OUT_CSV OUT_WHOLE_NAMES SKK_FILE...
+//     make_place_dictionary IPADIC_UTF8_DIR OUT_CSV OUT_WHOLE_NAMES STATION_FILE SKK_FILE...
+//
+// STATION_FILE is the dictionary of station names. A surface it reads exactly one way is a
+// station, named so on its signs, whatever other places of the same letters are called: it is
+// read that way wherever it stands as a whole name, even when the other files read it several
+// ways (十三 じゅうそう, 熊谷 くまがや). Elsewhere a surface read several ways keeps ipadic's
+// choice.
 //
 // OUT_CSV is written in EUC-JP, the encoding of ipadic's own sources that mecab-dict-index
 // compiles it against; OUT_WHOLE_NAMES in UTF-8, "surface<TAB>reading" a line.
@@ -176,7 +182,8 @@ IpadicView ipadicView(MeCab::Model& model, MeCab::Tagger* tagger, const std::str
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::cerr << "usage: make_place_dictionary IPADIC_DIR OUT_CSV OUT_WHOLE_NAMES SKK...\n";
+        std::cerr << "usage: make_place_dictionary IPADIC_DIR OUT_CSV OUT_WHOLE_NAMES STATION "
+                     "SKK...\n";
         return 2;
     }
     const std::string args = std::string("-d ") + argv[1];
@@ -186,23 +193,28 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<MeCab::Tagger> tagger(model->createTagger());
-    Readings readings;
-    for (int i = 4; i < argc; ++i) {
+    Readings stations;
+    readSkk(argv[4], stations);
+    Readings readings = stations;
+    for (int i = 5; i < argc; ++i) {
         readSkk(argv[i], readings);
     }
     std::ofstream csv(argv[2], std::ios::binary);
     std::ofstream whole(argv[3], std::ios::binary);
     for (const auto& [surface, kana] : readings) {
-        // A surface the data reads several ways (本町) leaves ipadic's choice.
-        if (kana.size() != 1) {
+        const auto station = stations.find(surface);
+        const bool stationName = station != stations.end() && station->second.size() == 1;
+        // A surface the data reads several ways (本町) leaves ipadic's choice in running text.
+        if (kana.size() != 1 && !stationName) {
             continue;
         }
-        const std::string& reading = *kana.begin();
+        const std::string& reading = stationName ? *station->second.begin() : *kana.begin();
         const IpadicView view = ipadicView(*model, tagger.get(), surface);
         if (view.reading == reading) {
             continue;
         }
-        if (toU32(surface).size() == 1 || view.oneOrdinaryWord) {
+        // A station whose letters other places read otherwise is sure only as a whole name.
+        if (kana.size() != 1 || toU32(surface).size() == 1 || view.oneOrdinaryWord) {
             whole << surface << '\t' << reading << '\n';
             continue;
         }
