@@ -48,6 +48,7 @@ HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath, bool 
                 // As the program does; outside a running event loop it does nothing.
                 QCoreApplication::quit();
             },
+        .openFolder = {},
     });
     const bool loaded = system_->Form_Load();
 
