@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "tools/command.h"
+#include "tools/offscreen_platform.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int usageError(const char* usage, const QString& problem) {
 }
 
 int main(int argc, char** argv) {
+    dropOffscreenPlatformNotes();
     if (argc < 2) {
         printUsage(stderr);
         return exitcode::Usage;
