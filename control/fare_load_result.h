@@ -21,3 +21,7 @@ struct FareLoadResult {
 
 // "Loaded", "NotFound", … as the names are written in the code.
 const char* fareLoadStatusName(FareLoadResult::Status status);
+
+// The text route setting shows for a result other than Loaded; empty for Loaded. Anything
+// else that refuses a fare data file the simulator would refuse shows the same words.
+QString fareLoadMessage(const FareLoadResult& result);

@@ -65,23 +65,9 @@ void RouteControl::RouteSet(int page) {
 
         const FareLoadResult result =
             fares.LoadFareFile(fareFolder + route + ".hy3", fares.StartSection);
-        switch (result.status) {
-            case FareLoadResult::Loaded:
-                break;
-            case FareLoadResult::NotFound:
-                report(QStringLiteral("指定した系統のデータがありません..."));
-                return;
-            case FareLoadResult::NoData:
-                report(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
-                return;
-            case FareLoadResult::SectionTooLarge:
-                report(
-                    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
-                                   "  解決法：正しい区間を入力して下さい."));
-                return;
-            case FareLoadResult::Failed:
-                report(result.description);
-                return;
+        if (result.status != FareLoadResult::Loaded) {
+            report(fareLoadMessage(result));
+            return;
         }
 
         s_.board.setChimei(QStringLiteral("系統設定"));
