@@ -65,7 +65,7 @@ bool validMove(int size, int row, int count, int delta) {
 RouteDocument::RouteDocument(QObject* parent) : QObject(parent) {
     connect(&undo_, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
-    recheck();
+    forgetCheck();
 }
 
 RouteDocument::~RouteDocument() {
@@ -80,7 +80,7 @@ void RouteDocument::newRoute() {
     tape_ = TapeText();
     farePath_.clear();
     tapePath_.clear();
-    recheck();
+    forgetCheck();
     emit documentReset();
     emit pathsChanged();
 }
@@ -132,7 +132,7 @@ FileOutcome RouteDocument::open(const QString& farePath) {
     tape_ = std::move(tape);
     farePath_ = farePath;
     tapePath_ = tapePath;
-    recheck();
+    forgetCheck();
     emit documentReset();
     emit pathsChanged();
     return FileOutcome::done(notes);
@@ -422,7 +422,7 @@ void RouteDocument::replaceRows(int first, int removed, const std::vector<FareRe
     records_.erase(records_.begin() + first, records_.begin() + first + removed);
     records_.insert(records_.begin() + first, rows.begin(), rows.end());
     emit rowsReplaced(first, removed, static_cast<int>(rows.size()));
-    recheck();
+    forgetCheck();
 }
 
 void RouteDocument::replaceSentences(int first, int removed,
@@ -454,7 +454,12 @@ void RouteDocument::pushSentences(int first, int removed, std::vector<TapeSenten
     undo_.push(new SentencesCommand(*this, first, std::move(before), std::move(sentences), text));
 }
 
-void RouteDocument::recheck() {
-    check_ = checkFareBytes(fareBytes());
+const FareCheck& RouteDocument::check() const {
+    if (!check_) check_ = checkFareBytes(fareBytes());
+    return *check_;
+}
+
+void RouteDocument::forgetCheck() {
+    check_.reset();
     emit checkChanged();
 }

@@ -116,8 +116,9 @@ class RouteDocument : public QObject {
 
     // ---- Check and history.
 
-    // The fare check of fareBytes(), as `fare check` gives it for the saved file.
-    const FareCheck& check() const { return check_; }
+    // The fare check of fareBytes(), as `fare check` gives it for the saved file. Made when
+    // first asked for after a change, so that opening a route does not wait for it.
+    const FareCheck& check() const;
     // The cell a finding is about: its fare cell, else the stop's name; nothing for the file
     // as a whole.
     static std::optional<std::pair<int, int>> cellOfFinding(const FareFinding& finding);
@@ -131,7 +132,7 @@ class RouteDocument : public QObject {
     // Rows first..first+removed-1 were replaced by `inserted` rows.
     void rowsReplaced(int first, int removed, int inserted);
     void sentencesReplaced(int first, int removed, int inserted);
-    // check() has the findings of the stops as they are now.
+    // The stops changed, so check() gives their new findings when next asked.
     void checkChanged();
     void modifiedChanged(bool modified);
     void pathsChanged();
@@ -147,7 +148,7 @@ class RouteDocument : public QObject {
     void pushRows(int first, int removed, std::vector<FareRecord> rows, const QString& text);
     void pushSentences(int first, int removed, std::vector<TapeSentence> sentences,
                        const QString& text);
-    void recheck();
+    void forgetCheck();
     FileOutcome write(const QString& farePath, const QString& tapePath);
 
     std::vector<FareRecord> records_;
@@ -155,6 +156,6 @@ class RouteDocument : public QObject {
     TapeText tape_;
     QString farePath_;
     QString tapePath_;
-    FareCheck check_;
+    mutable std::optional<FareCheck> check_;
     QUndoStack undo_;
 };
