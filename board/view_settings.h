@@ -23,5 +23,6 @@ QString defaultViewSettingsPath();
 // brought into range.
 ViewSettings loadViewSettings(const QString& path);
 
-// False when the file could not be written.
+// False when the file could not be written or path names something other than a regular
+// file.
 bool saveViewSettings(const QString& path, const ViewSettings& settings);
