@@ -121,6 +121,24 @@ TEST_F(SettingsFileTest, LoadingAShortFileSaysSoAndKeepsTheDefaults) {
     EXPECT_EQ(read.CtrlDataInfo, defaults().CtrlDataInfo);
 }
 
+// A file of another kind (here a settings file with more behind it, as a fare file or a file
+// of zeros reads) is refused before anything of it reaches the records.
+TEST_F(SettingsFileTest, AFileThatIsNoSettingsFileIsRefusedUnread) {
+    writeContent(path(), richFileBytes() + QByteArray(5000, '\0'));
+    StoredSettings read = defaults();
+    try {
+        loadSettingsFile(path(), read);
+        ADD_FAILURE() << "read as a settings file";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::InvalidFileFormat);
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("ファイル形式が不正です。（%1）設定ファイルではありません: 設定は"
+                                 "位置 526 で終わりますが、ファイルはその後ろにも続いています。")
+                      .arg(path()));
+    }
+    EXPECT_EQ(read, defaults());
+}
+
 TEST_F(SettingsFileTest, LoadFailuresCarryTheirErrorNumbers) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
     writeContent(path("plain"), "x");
