@@ -91,7 +91,8 @@ int runSettingsCycle(const QStringList& args) {
         pagesSaved = savePages(dialog, options.pagesDir);
     }
 
-    // The exit writes OUT; IN stays as it was.
+    // The exit writes OUT in IN's place, asking what the program asks before it writes over
+    // IN; IN stays as it was.
     system.settingsFile().setPath(options.out);
     system.panel().close();
 

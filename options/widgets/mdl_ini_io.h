@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
+#include "platform/runtime_error.h"
 #include "settings/settings_records.h"
 
 class ChimeiCtl_A;
@@ -32,7 +35,9 @@ class mdlIniIo {
     bool LoadIni();
 
     // Gathers everything from the windows and writes the file so that a failure leaves the
-    // old file whole; a failure is shown in the save error box.
+    // old file whole; a failure is shown in the save error box. After a reading that failed,
+    // the operator is asked first: what the file held may be worth more than what the
+    // program made of it, and a "no" ends the program without saving.
     void SaveIni();
 
     const QString& path() const { return path_; }
@@ -41,9 +46,13 @@ class mdlIniIo {
 
   private:
     void applyStoredCells();
+    bool mayWriteOverFailedFile();
 
     Windows w_;
     StoredSettings& records_;
     MessageHost& messages_;
     QString path_;
+    // The file whose reading failed and why, for the question at the exit.
+    std::optional<RuntimeError> loadFailure_;
+    QString failedPath_;
 };

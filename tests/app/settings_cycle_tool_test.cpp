@@ -101,11 +101,43 @@ TEST_F(SettingsCycle, ABadStoredValueIsReportedAndTheExitStillSaves) {
     const QJsonObject line = onlyLine(run);
     EXPECT_TRUE(line["loaded"].toBool());
     const QStringList messages = texts(line["messages"]);
-    ASSERT_EQ(messages.size(), 2);
+    ASSERT_EQ(messages.size(), 3);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")));
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()")));
     EXPECT_EQ(messages[1], QStringLiteral("ハコベを終了しますか？"));
+    // The file the start could not read is written over only when the operator says so; the
+    // tool answers はい.
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("起動時にこの設定ファイルを読み込めません"
+                                                      "でした。\n%1\nエラー Code:380 ")
+                                           .arg(path("in.in4"))))
+        << messages[2].toStdString();
     EXPECT_GE(line["bytes"].toInt(), 478);
+}
+
+// A fare file in the settings file's place is no settings file: nothing of it is applied, and
+// the exit asks before it would write over it.
+TEST_F(SettingsCycle, AFileThatIsNoSettingsFileIsReportedAndTheExitAsks) {
+    const QByteArray fare = contentOf(QStringLiteral(HAKOBE_SAMPLE_DIR "/fare/123.hy3"));
+    ASSERT_FALSE(fare.isEmpty());
+    QFile in(path("in.in4"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(fare);
+    in.close();
+    const ToolRun run =
+        runHakobeTool({"settings", "cycle", path("in.in4"), path("out.in4")}, 60000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonObject line = onlyLine(run);
+    EXPECT_FALSE(line["loaded"].toBool());
+    const QStringList messages = texts(line["messages"]);
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(
+        messages[0].startsWith(QStringLiteral("エラー Code:321\r\n内容:ファイル形式が不正"
+                                              "です。")))
+        << messages[0].toStdString();
+    EXPECT_EQ(messages[1], QStringLiteral("ハコベを終了しますか？"));
+    EXPECT_TRUE(messages[2].contains(QStringLiteral("エラー Code:321 ")));
+    EXPECT_TRUE(messages[2].contains(QStringLiteral("上書きして保存しますか？")));
+    EXPECT_EQ(contentOf(path("in.in4")), fare);
 }
 
 TEST_F(SettingsCycle, AWrongCommandLineIsAUsageError) {
