@@ -89,7 +89,7 @@ bool mdlIniIo::mayWriteOverFailedFile() {
 }
 
 void mdlIniIo::SaveIni() {
-    if (path_.isEmpty()) {
+    if (path_.isEmpty() || readOnly_) {
         return;
     }
     if (loadFailure_ && !mayWriteOverFailedFile()) {

@@ -14,6 +14,7 @@
 
 #include "platform/cp932.h"
 #include "settings/settings_file.h"
+#include "settings/settings_file_lock.h"
 #include "tests/control/fare_bytes.h"
 #include "tests/tool_run.h"
 
@@ -138,6 +139,39 @@ TEST_F(SettingsCycle, AFileThatIsNoSettingsFileIsReportedAndTheExitAsks) {
     EXPECT_TRUE(messages[2].contains(QStringLiteral("エラー Code:321 ")));
     EXPECT_TRUE(messages[2].contains(QStringLiteral("上書きして保存しますか？")));
     EXPECT_EQ(contentOf(path("in.in4")), fare);
+}
+
+// The cycle claims IN as the program does: a simulator using it makes the cycle read-only,
+// so that nothing is written; one using another file is none of its business.
+TEST_F(SettingsCycle, AFileInUseIsReadOnlyAndAnotherFileInUseIsNot) {
+    saveSettingsFile(path("in.in4"), defaultStoredSettings(QDate(2011, 3, 4)));
+    const QByteArray in = contentOf(path("in.in4"));
+    {
+        SettingsFileLock other(path("other.in4"));
+        ASSERT_TRUE(other.acquire());
+        const ToolRun run =
+            runHakobeTool({"settings", "cycle", path("in.in4"), path("out.in4")}, 60000);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(texts(onlyLine(run)["messages"]),
+                  QStringList{QStringLiteral("ハコベを終了しますか？")});
+        EXPECT_EQ(contentOf(path("out.in4")), in);
+    }
+    QFile::remove(path("out.in4"));
+    SettingsFileLock running(path("in.in4"));
+    ASSERT_TRUE(running.acquire());
+    const ToolRun run =
+        runHakobeTool({"settings", "cycle", path("in.in4"), path("out.in4")}, 60000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList messages = texts(onlyLine(run)["messages"]);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0],
+              QStringLiteral("この設定ファイルは別のハコベが使用中です…\n%1\n\n"
+                             "終了するときに設定を保存しない読み取り専用で起動しますか？\n"
+                             "（いいえ: 起動しません）")
+                  .arg(path("in.in4")));
+    EXPECT_EQ(messages[1], QStringLiteral("ハコベを終了しますか？"));
+    EXPECT_FALSE(QFile::exists(path("out.in4")));
+    EXPECT_EQ(contentOf(path("in.in4")), in);
 }
 
 TEST_F(SettingsCycle, AWrongCommandLineIsAUsageError) {

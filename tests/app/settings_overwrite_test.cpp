@@ -1,5 +1,5 @@
 // What the exit's save does not write over unasked: a settings file the start could not read
-// or that is no settings file at all.
+// or that is no settings file at all, and a settings file another simulator is using.
 
 #include <QCheckBox>
 #include <QDate>
@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "board/widgets/form1.h"
 #include "control/widgets/frmctl.h"
 #include "settings/settings_file.h"
 #include "settings/settings_format.h"
@@ -42,6 +43,7 @@ QByteArray withIndexPastItsList() {
 }
 
 const QString kExitQuestion = QStringLiteral("ハコベを終了しますか？");
+const QString kInUse = QStringLiteral("この設定ファイルは別のハコベが使用中です…");
 
 }  // namespace
 
@@ -118,6 +120,7 @@ class SettingsOverwriteTest : public QObject {
         writeContent(path, content);
         HakobeFixture f(true, path);
         QVERIFY(f.messages.shown.isEmpty());
+        QVERIFY(f.system().claimSettingsFile());
         f.click(f.panel().Check2);
         QVERIFY(f.panel().close());
 
@@ -127,6 +130,69 @@ class SettingsOverwriteTest : public QObject {
         QCOMPARE(loadSettingsFile(path, read), SettingsReadStatus::Complete);
         QCOMPARE(read.OptionInfo.DataDirInfo.FareDataDir, QStringLiteral("/バス/運賃"));
         QCOMPARE(read.CtrlDataInfo.LateNightFare, int16_t{1});
+    }
+
+    // The second simulator on a file says so and, read-only, leaves the file to the first:
+    // the first one's change is what the file holds in the end.
+    void aSecondSimulatorOnTheFileStartsReadOnlyOrNotAtAll_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("read-only") << true << false;
+        QTest::newRow("not started") << false << false;
+        QTest::newRow("read-only, through a link") << true << true;
+    }
+    void aSecondSimulatorOnTheFileStartsReadOnlyOrNotAtAll() {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, throughALink);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hakobe.in4"));
+        writeContent(path, goodSettings());
+        const QString secondPath = throughALink ? dir.filePath(QStringLiteral("link.in4")) : path;
+        if (throughALink) QVERIFY(QFile::link(path, secondPath));
+
+        HakobeFixture first(true, path);
+        QVERIFY(first.system().claimSettingsFile());
+        QVERIFY(first.messages.shown.isEmpty());
+
+        HakobeFixture second(true, secondPath);
+        second.messages.answerInTurn({readOnly ? MessageAnswer::Yes : MessageAnswer::No});
+        QCOMPARE(second.system().claimSettingsFile(), readOnly);
+        QCOMPARE(second.messages.shown.size(), 1);
+        const RecordingMessageHost::Shown& box = second.messages.shown[0];
+        QVERIFY2(box.text.startsWith(kInUse + QLatin1Char('\n')), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(secondPath)), qPrintable(box.text));
+        QCOMPARE(box.buttons, MessageButtons::YesNo);
+        if (!readOnly) return;
+
+        // The second one's change stays its own; the first one's reaches the file.
+        second.click(second.panel().Check2);
+        QVERIFY(second.panel().close());
+        QCOMPARE(second.messages.shown.size(), 2);
+        QCOMPARE(contentOf(path), goodSettings());
+        first.board().move(45, 60);
+        QVERIFY(first.panel().close());
+        StoredSettings read = defaultStoredSettings(QDate(2000, 1, 1));
+        loadSettingsFile(path, read);
+        QCOMPARE(read.FormInfo.FormLeft, 45 * 15);
+        QCOMPARE(read.CtrlDataInfo.LateNightFare, int16_t{0});
+    }
+
+    // Simulators on other files never meet, and a file is free again once its simulator is
+    // gone.
+    void otherFilesAndAFileLeftBehindAreNotInUse() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.in4"));
+        const QString b = dir.filePath(QStringLiteral("b.in4"));
+        {
+            HakobeFixture first(true, a);
+            QVERIFY(first.system().claimSettingsFile());
+            HakobeFixture other(true, b);
+            QVERIFY(other.system().claimSettingsFile());
+            QVERIFY(other.messages.shown.isEmpty());
+        }
+        HakobeFixture again(true, a);
+        QVERIFY(again.system().claimSettingsFile());
+        QVERIFY(again.messages.shown.isEmpty());
     }
 };
 
