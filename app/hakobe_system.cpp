@@ -1,5 +1,7 @@
 #include "app/hakobe_system.h"
 
+#include <QDir>
+
 #include "app/window_placement.h"
 #include "board/view_settings.h"
 #include "board/widgets/backlight_switch.h"
@@ -9,6 +11,7 @@
 #include "options/widgets/frm_option.h"
 #include "options/widgets/mdl_ini_io.h"
 #include "platform/platform_ports.h"
+#include "settings/settings_file_lock.h"
 #include "sound/sound_ports.h"
 #include "stopname/widgets/chimei_ctl_a.h"
 
@@ -45,6 +48,21 @@ HakobeSystem::HakobeSystem(Outside outside)
 }
 
 HakobeSystem::~HakobeSystem() = default;
+
+bool HakobeSystem::claimSettingsFile() {
+    if (outside_.settingsPath.isEmpty()) return true;
+    settingsLock_ = std::make_unique<SettingsFileLock>(outside_.settingsPath);
+    if (settingsLock_->acquire()) return true;
+    const MessageAnswer answer = outside_.messages.show(
+        QStringLiteral("この設定ファイルは別のハコベが使用中です…\n%1\n\n"
+                       "終了するときに設定を保存しない読み取り専用で起動しますか？\n"
+                       "（いいえ: 起動しません）")
+            .arg(QDir::toNativeSeparators(outside_.settingsPath)),
+        QStringLiteral("ハコベ"), MessageIcon::Warning, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return false;
+    ini_->setReadOnly(true);
+    return true;
+}
 
 bool HakobeSystem::Form_Load() {
     mdlK47_000::DegitAllClear(*board_);

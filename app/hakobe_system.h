@@ -14,6 +14,7 @@
 class ChimeiCtl_A;
 class Form1;
 class MessageHost;
+class SettingsFileLock;
 class SoundPlayer;
 class UiPump;
 class frmCtl;
@@ -44,6 +45,11 @@ class HakobeSystem final : public PanelHost {
 
     explicit HakobeSystem(Outside outside);
     ~HakobeSystem() override;
+
+    // Before the start-up: makes the settings file this simulator's for the run. When another
+    // simulator is using it, asks whether to start read-only, saving nothing at the exit, or
+    // not at all; false: do not start.
+    bool claimSettingsFile();
 
     // The start-up sequence: clears the cells, applies the model defaults, shows and places
     // the panel and the board, shapes the board and reads the settings file. True when a
@@ -99,4 +105,5 @@ class HakobeSystem final : public PanelHost {
     std::unique_ptr<mdlS_Tape> tape_;
     std::unique_ptr<RouteControl> route_;
     std::unique_ptr<mdlIniIo> ini_;
+    std::unique_ptr<SettingsFileLock> settingsLock_;
 };

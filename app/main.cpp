@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         .openFolder =
             [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
     });
+    if (!program.system().claimSettingsFile()) return 0;
     if (!program.start()) {
         const QString samples = installedSampleFolder(QCoreApplication::applicationDirPath());
         if (!samples.isEmpty()) useSampleFolders(program.system().options(), samples);

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "settings/file_io.h"
+
 namespace {
 
 const QString kZoomKey = QStringLiteral("board/zoom");
@@ -68,6 +70,11 @@ ViewSettings loadViewSettings(const QString& path) {
 }
 
 bool saveViewSettings(const QString& path, const ViewSettings& settings) {
+    // QSettings reads the file, writes it anew and renames the new one into place: a pipe
+    // there would stop the program, a device would be taken away.
+    if (!mayReplace(path)) {
+        return false;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings file(path, QSettings::IniFormat);
     file.setValue(kZoomKey, settings.zoom);

@@ -35,5 +35,6 @@ ViewSettings loadViewSettings(const QString& path);
 // kept before: they carry over until the first save to `path`.
 ViewSettings loadViewSettings(const QString& path, const QString& earlierPath);
 
-// False when the file could not be written.
+// False when the file could not be written or path names something other than a regular
+// file.
 bool saveViewSettings(const QString& path, const ViewSettings& settings);

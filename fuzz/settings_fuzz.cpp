@@ -5,7 +5,8 @@
 
 // The input is a settings file. Whatever it holds, what was read writes back and reads again
 // to the same records (the cell count is always written as 40), unless a text cannot be
-// written, which encodeSettings says by throwing.
+// written, which encodeSettings says by throwing. What the writer writes from a file without a
+// fault has none either, so the program never refuses a file it wrote itself.
 void fuzzSettings(QByteArrayView data) {
     static const StoredSettings defaults = defaultStoredSettings(QDate(2024, 4, 1));
 
@@ -27,6 +28,9 @@ void fuzzSettings(QByteArrayView data) {
     }
     FUZZ_CHECK(written.size() >= EmptySettingsFileSize);
     FUZZ_CHECK(written.size() <= MaxSettingsFileSize);
+    if (!settingsFault(data)) {
+        FUZZ_CHECK(!settingsFault(written));
+    }
 
     StoredSettings reread = defaults;
     FUZZ_CHECK(readSettings(written, reread) == SettingsReadStatus::Complete);

@@ -32,6 +32,8 @@ QString standardErrorDescription(int number) {
             return QStringLiteral("パス名が無効です。");
         case err::PathNotFound:
             return QStringLiteral("パスが見つかりません。");
+        case err::InvalidFileFormat:
+            return QStringLiteral("ファイル形式が不正です。");
         case err::InvalidPropertyValue:
             return QStringLiteral("プロパティの値が不正です。");
         case err::InvalidPicture:

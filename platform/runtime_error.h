@@ -24,6 +24,7 @@ constexpr int InputPastEnd = 62;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
+constexpr int InvalidFileFormat = 321;
 constexpr int InvalidPropertyValue = 380;
 constexpr int InvalidPicture = 481;
 }  // namespace err

@@ -217,7 +217,20 @@ QByteArray readFileBytes(const QString& path, qsizetype maxBytes) {
     return bytes;
 }
 
+bool mayReplace(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        // Nothing there, or a link to a file not yet there; a path that cannot be looked at
+        // fails the save with its own error.
+        return true;
+    }
+    return S_ISREG(info.st_mode);
+}
+
 void replaceFileAtomically(const QString& path, QByteArrayView bytes) {
+    if (!mayReplace(path)) {
+        throw pathError(err::PathFileAccess, path);
+    }
     QFileInfo info(path);
     QString targetPath = path;
     if (info.isSymLink()) {

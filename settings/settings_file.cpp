@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -31,7 +32,15 @@ QString applicationSettingsFilePath() {
 }
 
 SettingsReadStatus loadSettingsFile(const QString& path, StoredSettings& settings) {
-    return readSettings(readFileBytes(path, MaxSettingsFileSize), settings);
+    // One byte more than the longest file the writer makes, so that a longer one shows.
+    const QByteArray bytes = readFileBytes(path, MaxSettingsFileSize + 1);
+    if (const std::optional<QString> fault = settingsFault(bytes)) {
+        throw RuntimeError(err::InvalidFileFormat,
+                           QStringLiteral("%1（%2）設定ファイルではありません: %3。")
+                               .arg(standardErrorDescription(err::InvalidFileFormat),
+                                    QDir::toNativeSeparators(path), *fault));
+    }
+    return readSettings(bytes, settings);
 }
 
 void saveSettingsFile(const QString& path, const StoredSettings& settings) {

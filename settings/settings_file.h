@@ -21,7 +21,8 @@ QString chooseSettingsFilePath(const QString& folder, const QString& executableB
 
 // Reads the file into `settings`, which holds the defaults for whatever the file does not
 // reach. Throws RuntimeError: err::FileNotFound when there is no such file (start-up then
-// goes on quietly with the defaults), other numbers for files that cannot be read.
+// goes on quietly with the defaults), err::InvalidFileFormat with nothing read for a file that
+// is not a settings file (settingsFault), other numbers for files that cannot be read.
 SettingsReadStatus loadSettingsFile(const QString& path, StoredSettings& settings);
 
 // Writes the file so that a failure, including a text that cannot be stored, leaves the old

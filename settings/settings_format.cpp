@@ -27,20 +27,36 @@ void visitLeadingBlocks(Settings& settings, Leaf& leaf) {
     }
 }
 
+// Colours are 0x00BBGGRR, or a system colour: the top bit and the colour's index.
+constexpr bool isColourValue(Colour32 value) {
+    return value <= 0xFFFFFF || (value & 0xFFFFFF00) == 0x80000000;
+}
+
 class FieldReader {
   public:
     FieldReader(QByteArrayView bytes, std::map<QString, StoredTextBytes>& textBytes)
         : bytes_(bytes), textBytes_(textBytes) {}
 
     bool ended() const { return ended_; }
+    qsizetype position() const { return pos_; }
+    // The first thing read that the writer never writes, which tells a file of another kind.
+    const std::optional<QString>& fault() const { return fault_; }
 
     template <std::integral T>
-    void operator()(const char*, T& field) {
+    void operator()(const char* name, T& field) {
         if (ended_ || bytes_.size() - pos_ < qsizetype(sizeof(T))) {
             ended_ = true;
             return;
         }
         field = qFromLittleEndian<T>(bytes_.data() + pos_);
+        if constexpr (std::same_as<T, Colour32>) {
+            if (!isColourValue(field)) {
+                noteFault(pos_, QStringLiteral("%1 の値 0x%2 は色ではありません")
+                                    .arg(QString::fromLatin1(name),
+                                         QString::number(field, 16).toUpper().rightJustified(
+                                             8, QLatin1Char('0'))));
+            }
+        }
         pos_ += sizeof(T);
     }
 
@@ -51,6 +67,16 @@ class FieldReader {
             return;
         }
         if (count < 0 || bytes_.size() - pos_ < count) {
+            // A file cut short ends between fields or inside a number; a count that points
+            // past the end is no text's.
+            noteFault(pos_ - qsizetype(sizeof(count)),
+                      count < 0 ? QStringLiteral("%1 の文字列の長さが負の値 %2 です")
+                                      .arg(QString::fromLatin1(name))
+                                      .arg(count)
+                                : QStringLiteral("%1 の文字列の長さ %2 バイトがファイルの終わりを"
+                                                 "越えています")
+                                      .arg(QString::fromLatin1(name))
+                                      .arg(count));
             ended_ = true;
             return;
         }
@@ -66,11 +92,27 @@ class FieldReader {
     }
 
   private:
+    void noteFault(qsizetype at, const QString& what) {
+        if (!fault_) {
+            fault_ = QStringLiteral("%1（位置 %2）").arg(what).arg(at);
+        }
+    }
+
     QByteArrayView bytes_;
     std::map<QString, StoredTextBytes>& textBytes_;
     qsizetype pos_ = 0;
     bool ended_ = false;
+    std::optional<QString> fault_;
 };
+
+// Reads blocks 1 to 11 in file order.
+void readAllBlocks(StoredSettings& settings, FieldReader& reader) {
+    visitLeadingBlocks(settings, reader);
+    reader("CellCount", settings.CellCount);
+    for (DegitCellInfo& cell : settings.DegitCells) {
+        DegitCellInfo::visit(cell, reader);
+    }
+}
 
 class FieldWriter {
   public:
@@ -126,12 +168,22 @@ UnencodableTextError::UnencodableTextError(QString field, char32_t character)
 
 SettingsReadStatus readSettings(QByteArrayView bytes, StoredSettings& settings) {
     FieldReader reader(bytes, settings.TextBytes);
-    visitLeadingBlocks(settings, reader);
-    reader("CellCount", settings.CellCount);
-    for (DegitCellInfo& cell : settings.DegitCells) {
-        DegitCellInfo::visit(cell, reader);
-    }
+    readAllBlocks(settings, reader);
     return reader.ended() ? SettingsReadStatus::Short : SettingsReadStatus::Complete;
+}
+
+std::optional<QString> settingsFault(QByteArrayView bytes) {
+    StoredSettings scratch;
+    FieldReader reader(bytes, scratch.TextBytes);
+    readAllBlocks(scratch, reader);
+    if (reader.fault()) {
+        return reader.fault();
+    }
+    if (!reader.ended() && reader.position() < bytes.size()) {
+        return QStringLiteral("設定は位置 %1 で終わりますが、ファイルはその後ろにも続いています")
+            .arg(reader.position());
+    }
+    return std::nullopt;
 }
 
 QByteArray encodeSettings(const StoredSettings& settings) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -28,6 +30,14 @@ enum class SettingsReadStatus {
 // runs past the end counts as the end of the file. Nothing is read past the end. A text whose
 // bytes its decoded text does not give back keeps them in `settings.TextBytes`.
 SettingsReadStatus readSettings(QByteArrayView bytes, StoredSettings& settings);
+
+// Why the bytes cannot be a settings file, or nothing when they can be one. The layout has no
+// header, so a file of another kind is known by what the writer never writes: a text count
+// below 0 or past the end of the file, a colour that is neither 0x00BBGGRR nor a system colour
+// (0x800000nn), or bytes after the last cell. A file that ends between fields or inside a
+// number is only short (a version with fewer fields wrote it) and has no fault. Values that
+// only their controls refuse are left to the controls, which report them as they are applied.
+std::optional<QString> settingsFault(QByteArrayView bytes);
 
 // A text that code page 932 cannot hold; saving it would lose the character.
 class UnencodableTextError : public RuntimeError {

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "settings/file_io.h"
+
 SpeechSettings SpeechSettings::clamped() const {
     return SpeechSettings{std::clamp(rate, kMinRate, kMaxRate),
                           std::clamp(pitch, kMinPitch, kMaxPitch),
@@ -39,6 +41,11 @@ SpeechSettings loadSpeechSettings(const QString& path) {
 }
 
 bool saveSpeechSettings(const QString& path, const SpeechSettings& settings) {
+    // QSettings reads the file, writes it anew and renames the new one into place: a pipe
+    // there would stop the program, a device would be taken away.
+    if (!mayReplace(path)) {
+        return false;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings file(path, QSettings::IniFormat);
     file.setValue(QStringLiteral("voice/rate"), settings.rate);

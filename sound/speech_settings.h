@@ -25,5 +25,6 @@ QString defaultSpeechSettingsPath();
 // brought into range.
 SpeechSettings loadSpeechSettings(const QString& path);
 
-// False when the file could not be written.
+// False when the file could not be written or path names something other than a regular
+// file.
 bool saveSpeechSettings(const QString& path, const SpeechSettings& settings);

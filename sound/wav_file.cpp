@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+#include "settings/file_io.h"
+
 namespace {
 
 void putLe(QByteArray& out, uint32_t value, int bytes) {
@@ -37,6 +39,10 @@ QByteArray encodeWav(std::span<const int16_t> samples, int sampleRate, int chann
 
 bool writeWavFile(const QString& path, std::span<const int16_t> samples, int sampleRate,
                   int channelCount) {
+    // The new file is renamed into place, which would take a pipe or a device away.
+    if (!mayReplace(path)) {
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;

@@ -76,6 +76,15 @@ int runSettingsCycle(const QStringList& args) {
 
     OffscreenSystem offscreen(options.in);
     HakobeSystem& system = offscreen.system();
+    // As the program does; the question that a simulator using IN raises is answered
+    // with its first button, read-only, so the exit then writes nothing.
+    if (!system.claimSettingsFile()) {
+        printJsonLine(
+            Json::object({{"loaded", false},
+                          {"messages", Json::strings(offscreen.messageTexts())},
+                          {"bytes", static_cast<int64_t>(QFileInfo(options.out).size())}}));
+        return exitcode::Processed;
+    }
     const bool loaded = system.Form_Load();
     frmOption& dialog = system.options();
 
@@ -91,7 +100,8 @@ int runSettingsCycle(const QStringList& args) {
         pagesSaved = savePages(dialog, options.pagesDir);
     }
 
-    // The exit writes OUT; IN stays as it was.
+    // The exit writes OUT in IN's place, asking what the program asks before it writes over
+    // IN; IN stays as it was.
     system.settingsFile().setPath(options.out);
     system.panel().close();
 

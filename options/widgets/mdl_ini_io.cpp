@@ -47,6 +47,8 @@ bool mdlIniIo::LoadIni() {
         }
         messages_.show(errorBoxText(e, u"mdlIniIo.LoadIni()"), kTitle, MessageIcon::None,
                        MessageButtons::Ok);
+        loadFailure_ = e;
+        failedPath_ = path_;
     }
     return loaded;
 }
@@ -73,8 +75,24 @@ void mdlIniIo::applyStoredCells() {
     w_.chimei.SetForeColor(records_.OptionInfo.ChimeiOptInfo.ChimeiForeColor);
 }
 
+bool mdlIniIo::mayWriteOverFailedFile() {
+    const QString question =
+        QStringLiteral(
+            "起動時にこの設定ファイルを読み込めませんでした。\n%1\n"
+            "エラー Code:%2 %3\n\n"
+            "保存すると、このファイルの今の内容は失われます。上書きして保存しますか？\n"
+            "（いいえ: 保存せずに終了します）")
+            .arg(QDir::toNativeSeparators(failedPath_), QString::number(loadFailure_->number()),
+                 loadFailure_->description());
+    return messages_.show(question, QStringLiteral("ハコベの終了確認"), MessageIcon::Warning,
+                          MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
 void mdlIniIo::SaveIni() {
-    if (path_.isEmpty()) {
+    if (path_.isEmpty() || readOnly_) {
+        return;
+    }
+    if (loadFailure_ && !mayWriteOverFailedFile()) {
         return;
     }
     for (int i = 1; i <= DegitCellCount; ++i) {

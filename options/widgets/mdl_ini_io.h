@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
+#include "platform/runtime_error.h"
 #include "settings/settings_records.h"
 
 class ChimeiCtl_A;
@@ -32,18 +35,28 @@ class mdlIniIo {
     bool LoadIni();
 
     // Gathers everything from the windows and writes the file so that a failure leaves the
-    // old file whole; a failure is shown in the save error box.
+    // old file whole; a failure is shown in the save error box. After a reading that failed,
+    // the operator is asked first: what the file held may be worth more than what the
+    // program made of it, and a "no" ends the program without saving. Nothing is saved while
+    // read-only.
     void SaveIni();
 
     const QString& path() const { return path_; }
     // Where the exit's save goes from now on.
     void setPath(QString path) { path_ = std::move(path); }
+    // Read-only: the exit leaves the file as it is (another simulator is using it).
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
   private:
     void applyStoredCells();
+    bool mayWriteOverFailedFile();
 
     Windows w_;
     StoredSettings& records_;
     MessageHost& messages_;
     QString path_;
+    bool readOnly_ = false;
+    // The file whose reading failed and why, for the question at the exit.
+    std::optional<RuntimeError> loadFailure_;
+    QString failedPath_;
 };

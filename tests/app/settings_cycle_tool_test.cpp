@@ -14,6 +14,7 @@
 
 #include "platform/cp932.h"
 #include "settings/settings_file.h"
+#include "settings/settings_file_lock.h"
 #include "tests/control/fare_bytes.h"
 #include "tests/tool_run.h"
 
@@ -101,11 +102,76 @@ TEST_F(SettingsCycle, ABadStoredValueIsReportedAndTheExitStillSaves) {
     const QJsonObject line = onlyLine(run);
     EXPECT_TRUE(line["loaded"].toBool());
     const QStringList messages = texts(line["messages"]);
-    ASSERT_EQ(messages.size(), 2);
+    ASSERT_EQ(messages.size(), 3);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")));
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()")));
     EXPECT_EQ(messages[1], QStringLiteral("ハコベを終了しますか？"));
+    // The file the start could not read is written over only when the operator says so; the
+    // tool answers はい.
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("起動時にこの設定ファイルを読み込めません"
+                                                      "でした。\n%1\nエラー Code:380 ")
+                                           .arg(path("in.in4"))))
+        << messages[2].toStdString();
     EXPECT_GE(line["bytes"].toInt(), 478);
+}
+
+// A fare file in the settings file's place is no settings file: nothing of it is applied, and
+// the exit asks before it would write over it.
+TEST_F(SettingsCycle, AFileThatIsNoSettingsFileIsReportedAndTheExitAsks) {
+    const QByteArray fare = contentOf(QStringLiteral(HAKOBE_SAMPLE_DIR "/fare/123.hy3"));
+    ASSERT_FALSE(fare.isEmpty());
+    QFile in(path("in.in4"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(fare);
+    in.close();
+    const ToolRun run =
+        runHakobeTool({"settings", "cycle", path("in.in4"), path("out.in4")}, 60000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonObject line = onlyLine(run);
+    EXPECT_FALSE(line["loaded"].toBool());
+    const QStringList messages = texts(line["messages"]);
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(
+        messages[0].startsWith(QStringLiteral("エラー Code:321\r\n内容:ファイル形式が不正"
+                                              "です。")))
+        << messages[0].toStdString();
+    EXPECT_EQ(messages[1], QStringLiteral("ハコベを終了しますか？"));
+    EXPECT_TRUE(messages[2].contains(QStringLiteral("エラー Code:321 ")));
+    EXPECT_TRUE(messages[2].contains(QStringLiteral("上書きして保存しますか？")));
+    EXPECT_EQ(contentOf(path("in.in4")), fare);
+}
+
+// The cycle claims IN as the program does: a simulator using it makes the cycle read-only,
+// so that nothing is written; one using another file is none of its business.
+TEST_F(SettingsCycle, AFileInUseIsReadOnlyAndAnotherFileInUseIsNot) {
+    saveSettingsFile(path("in.in4"), defaultStoredSettings(QDate(2011, 3, 4)));
+    const QByteArray in = contentOf(path("in.in4"));
+    {
+        SettingsFileLock other(path("other.in4"));
+        ASSERT_TRUE(other.acquire());
+        const ToolRun run =
+            runHakobeTool({"settings", "cycle", path("in.in4"), path("out.in4")}, 60000);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(texts(onlyLine(run)["messages"]),
+                  QStringList{QStringLiteral("ハコベを終了しますか？")});
+        EXPECT_EQ(contentOf(path("out.in4")), in);
+    }
+    QFile::remove(path("out.in4"));
+    SettingsFileLock running(path("in.in4"));
+    ASSERT_TRUE(running.acquire());
+    const ToolRun run =
+        runHakobeTool({"settings", "cycle", path("in.in4"), path("out.in4")}, 60000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList messages = texts(onlyLine(run)["messages"]);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0],
+              QStringLiteral("この設定ファイルは別のハコベが使用中です…\n%1\n\n"
+                             "終了するときに設定を保存しない読み取り専用で起動しますか？\n"
+                             "（いいえ: 起動しません）")
+                  .arg(path("in.in4")));
+    EXPECT_EQ(messages[1], QStringLiteral("ハコベを終了しますか？"));
+    EXPECT_FALSE(QFile::exists(path("out.in4")));
+    EXPECT_EQ(contentOf(path("in.in4")), in);
 }
 
 TEST_F(SettingsCycle, AWrongCommandLineIsAUsageError) {

@@ -20,6 +20,7 @@
 #include "settings/settings_format.h"
 #include "tests/app/hakobe_fixture.h"
 #include "tests/file_size_limit.h"
+#include "tests/special_files.h"
 
 namespace {
 
@@ -240,6 +241,26 @@ class SettingsSaveTest : public QObject {
         QCOMPARE(f.quitCalls, 1);
         QCOMPARE(contentOf(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"hakobe.in4"});
+    }
+
+    // The exit's save refuses a settings path that names a pipe or a device, or a link to one,
+    // with the save box and the readers' error for it; the program ends all the same.
+    void theExitLeavesAPipeOrADeviceAlone() {
+        QTemporaryDir dir;
+        const std::vector<SpecialTarget> targets = makeSpecialTargets(dir.path());
+        QVERIFY(!targets.empty());
+        for (const SpecialTarget& target : targets) {
+            const QString before = fileKindAt(target.path);
+            HakobeFixture f(true, dir.filePath(QStringLiteral("none.in4")));
+            exitAndSave(f, target.path);
+
+            QCOMPARE(f.messages.shown.size(), 2);  // the question, then the save box
+            const QString box = f.messages.shown[1].text;
+            QVERIFY2(box.startsWith(QStringLiteral("エラー Code:75\r\n内容:パス名が無効です")),
+                     qPrintable(box));
+            QCOMPARE(f.quitCalls, 1);
+            QCOMPARE(fileKindAt(target.path), before);
+        }
     }
 
     // A folder whose stored name holds a byte code page 932 lacks shows with U+FFFD, yet the

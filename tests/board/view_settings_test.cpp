@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "board/view_settings.h"
+#include "tests/special_files.h"
 
 namespace {
 
@@ -37,6 +38,18 @@ TEST_F(ViewSettingsFile, WhatIsSavedIsReadBackIntoANewFolder) {
     const QSettings file(path(), QSettings::IniFormat);
     EXPECT_EQ(file.value("board/zoom").toInt(), 1);
     EXPECT_EQ(file.value("board/ledDots").toString(), "false");
+}
+
+// The file is written anew and renamed into place: a pipe or a device there is left alone.
+TEST_F(ViewSettingsFile, APipeOrADeviceIsNotReplaced) {
+    const std::vector<SpecialTarget> targets = makeSpecialTargets(dir.path());
+    ASSERT_FALSE(targets.empty());
+    for (const SpecialTarget& target : targets) {
+        SCOPED_TRACE(target.name);
+        const QString before = fileKindAt(target.path);
+        EXPECT_FALSE(saveViewSettings(target.path, ViewSettings{2, false}));
+        ASSERT_EQ(fileKindAt(target.path), before);
+    }
 }
 
 struct StoredCase {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "tests/control/fare_bytes.h"
+#include "tests/special_files.h"
 #include "tests/tool_run.h"
 
 namespace {
@@ -156,6 +157,27 @@ TEST_F(FareTool, UsageAndFilesThatCannotBeUsedExitWith2) {
     const ToolRun unwritable = runHakobeTool({"fare", "from-csv", good, path("no-folder/o.hy3")});
     EXPECT_EQ(unwritable.exitCode, 2);
     EXPECT_FALSE(unwritable.errors.isEmpty());
+}
+
+// An output that is there and is not a file (a pipe, a device, a link to one) is refused as the
+// readers refuse it, and stays what it was.
+TEST_F(FareTool, AnOutputThatIsNoFileIsRefusedAndStays) {
+    const QString csv = write("good.csv", "A,1\nB,2\n");
+    const QString hy3 = kSamples + "123.hy3";
+    const std::vector<SpecialTarget> targets = makeSpecialTargets(dir_.path());
+    ASSERT_FALSE(targets.empty());
+    for (const SpecialTarget& target : targets) {
+        for (const QStringList& args : {QStringList{"fare", "from-csv", csv, target.path},
+                                        QStringList{"fare", "to-csv", hy3, target.path}}) {
+            SCOPED_TRACE(args.join(' ').toStdString());
+            const QString before = fileKindAt(target.path);
+            const ToolRun run = runHakobeTool(args);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(QString::fromUtf8(run.errors).contains(QStringLiteral("パス名が無効です")))
+                << run.errors.toStdString();
+            ASSERT_EQ(fileKindAt(target.path), before);
+        }
+    }
 }
 
 // The bundled routes pass (their long names are noted); the empty route 999 does not.

@@ -18,7 +18,7 @@ TEST(RuntimeError, BoxTextHasCodeDescriptionAndOptionalModule) {
 
 TEST(RuntimeError, KnownNumbersHaveTheirOwnText) {
     const QString generic = standardErrorDescription(12345);
-    for (int n : {5, 6, 7, 9, 13, 52, 53, 54, 55, 57, 61, 62, 70, 75, 76, 380, 481}) {
+    for (int n : {5, 6, 7, 9, 13, 52, 53, 54, 55, 57, 61, 62, 70, 75, 76, 321, 380, 481}) {
         EXPECT_NE(standardErrorDescription(n), generic) << n;
     }
 }

@@ -12,9 +12,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "settings/file_io.h"
 #include "settings/settings_file.h"
 #include "tests/file_size_limit.h"
 #include "tests/settings/rich_settings_fixture.h"
+#include "tests/special_files.h"
 
 namespace {
 
@@ -117,6 +119,24 @@ TEST_F(SettingsFileTest, LoadingAShortFileSaysSoAndKeepsTheDefaults) {
     EXPECT_EQ(loadSettingsFile(path(), read), SettingsReadStatus::Short);
     EXPECT_EQ(read.OptionInfo.DataDirInfo, richSettings().OptionInfo.DataDirInfo);
     EXPECT_EQ(read.CtrlDataInfo, defaults().CtrlDataInfo);
+}
+
+// A file of another kind (here a settings file with more behind it, as a fare file or a file
+// of zeros reads) is refused before anything of it reaches the records.
+TEST_F(SettingsFileTest, AFileThatIsNoSettingsFileIsRefusedUnread) {
+    writeContent(path(), richFileBytes() + QByteArray(5000, '\0'));
+    StoredSettings read = defaults();
+    try {
+        loadSettingsFile(path(), read);
+        ADD_FAILURE() << "read as a settings file";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::InvalidFileFormat);
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("ファイル形式が不正です。（%1）設定ファイルではありません: 設定は"
+                                 "位置 526 で終わりますが、ファイルはその後ろにも続いています。")
+                      .arg(path()));
+    }
+    EXPECT_EQ(read, defaults());
 }
 
 TEST_F(SettingsFileTest, LoadFailuresCarryTheirErrorNumbers) {
@@ -268,6 +288,51 @@ TEST_F(SettingsFileTest, SavingThroughALinkReplacesItsTarget) {
     saveSettingsFile(path(), richSettings());
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(contentOf(path("real.in4")), richFileBytes());
+}
+
+// What the readers refuse to read as not a file, a save refuses to replace, with the readers'
+// message: a new file renamed over a pipe or a device would take it away, through a link too.
+TEST_F(SettingsFileTest, APipeOrADeviceIsRefusedAsTheReadersRefuseItAndStays) {
+    const std::vector<SpecialTarget> targets = makeSpecialTargets(dir_.path());
+    ASSERT_FALSE(targets.empty());
+    for (const SpecialTarget& target : targets) {
+        SCOPED_TRACE(target.name);
+        // Checked before anything is saved onto it, so that /dev/null is never at stake.
+        ASSERT_FALSE(mayReplace(target.path));
+        const QString before = fileKindAt(target.path);
+        StoredSettings read = defaults();
+        QString readError, saveError;
+        try {
+            loadSettingsFile(target.path, read);
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::PathFileAccess);
+            readError = e.description();
+        }
+        try {
+            saveSettingsFile(target.path, richSettings());
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::PathFileAccess);
+            saveError = e.description();
+        }
+        EXPECT_FALSE(saveError.isEmpty());
+        EXPECT_EQ(saveError, readError);
+        ASSERT_EQ(fileKindAt(target.path), before);
+    }
+    // No new file is left beside them.
+    EXPECT_EQ(QDir(dir_.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDir::Name),
+              (QStringList{"null-link", "pipe", "pipe-link"}));
+}
+
+TEST_F(SettingsFileTest, AFileOrNothingYetMayBeReplaced) {
+    writeContent(path("real.in4"), "old");
+    ASSERT_TRUE(QFile::link(path("real.in4"), path("link.in4")));
+    ASSERT_TRUE(QFile::link(path("later.in4"), path("dangling.in4")));
+    for (const char* name : {"real.in4", "link.in4", "dangling.in4", "none.in4"}) {
+        EXPECT_TRUE(mayReplace(path(name))) << name;
+    }
+    EXPECT_FALSE(mayReplace(dir_.path()));
 }
 
 TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFileWhole) {

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -255,6 +256,64 @@ INSTANTIATE_TEST_SUITE_P(Counts, HostileTextCount,
                                                               7),
                                                           "a", "bb"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whether bytes can be a settings file at all: what the writer never writes tells a file of
+// another kind, while a file cut short anywhere but inside a text is only short.
+struct FaultCase {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    const char* fault;  // a part of the reason given; nullptr when the bytes can be settings
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+QByteArray richWith(qsizetype offset, const QByteArray& bytes) {
+    return richFileBytes().replace(offset, bytes.size(), bytes);
+}
+
+constexpr qsizetype richCustColorsOffset = sizeof(RichFile) - 240 - 2 - 68;
+
+class SettingsFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(SettingsFault, IsFoundWhereTheWriterNeverWrites) {
+    const FaultCase& c = GetParam();
+    const std::optional<QString> fault = settingsFault(c.bytes());
+    if (c.fault == nullptr) {
+        EXPECT_FALSE(fault) << fault->toStdString();
+    } else {
+        ASSERT_TRUE(fault);
+        EXPECT_TRUE(fault->contains(QString::fromUtf8(c.fault))) << fault->toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFault,
+    testing::Values(
+        FaultCase{"Rich", [] { return richFileBytes(); }, nullptr},
+        FaultCase{"EveryTextEmpty", [] { return encodeSettings(StoredSettings{}); }, nullptr},
+        FaultCase{"Empty", [] { return QByteArray(); }, nullptr},
+        FaultCase{"CutBetweenFields", [] { return richFileBytes().left(17); }, nullptr},
+        FaultCase{"CutInsideANumber", [] { return richFileBytes().left(20); }, nullptr},
+        FaultCase{"CutBeforeTheCells", [] { return richFileBytes().left(richCellsOffset); },
+                  nullptr},
+        FaultCase{"ZerosAsLongAsAFile", [] { return QByteArray(EmptySettingsFileSize, '\0'); },
+                  nullptr},
+        FaultCase{"SystemColour", [] { return richWith(19, raw("\x05\x00\x00\x80", 4)); }, nullptr},
+        FaultCase{"CutInsideAText", [] { return richFileBytes().left(5); },
+                  "FareDataDir の文字列の長さ 7 バイトがファイルの終わりを越えています（位置 0）"},
+        FaultCase{"NegativeCount", [] { return richWith(9, raw("\xFF\xFF", 2)); },
+                  "TapeDataDir の文字列の長さが負の値 -1 です（位置 9）"},
+        FaultCase{"ColourWithATopByte", [] { return richWith(19, raw("\x33\x22\x11\x01", 4)); },
+                  "SeiriNumColorOff の値 0x01112233 は色ではありません（位置 19）"},
+        FaultCase{"CustomColourPastTheSystemColours",
+                  [] { return richWith(richCustColorsOffset, raw("\x00\x01\x00\x80", 4)); },
+                  "CustColors の値 0x80000100"},
+        FaultCase{"OneByteAfterTheLastCell", [] { return richFileBytes() + QByteArray(1, '\0'); },
+                  "設定は位置 526 で終わりますが"},
+        FaultCase{"ZerosLongerThanAnySettings",
+                  [] { return QByteArray(MaxSettingsFileSize + 1, '\0'); },
+                  "設定は位置 478 で終わりますが"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFormat, UnencodableTextNamesTheFieldAndTheCharacter) {
     struct Case {

@@ -10,6 +10,7 @@
 
 #include "settings/settings_format.h"
 #include "tests/settings/rich_settings_fixture.h"
+#include "tests/special_files.h"
 #include "tests/tool_run.h"
 
 namespace {
@@ -184,6 +185,23 @@ TEST_F(SettingsTool, MissingKeysTakeTheirDefaults) {
     expected.CtrlDataInfo.CtlLeft = NoStoredPlace;
     expected.CtrlDataInfo.CtlTop = NoStoredPlace;
     EXPECT_EQ(contentOf(path("out.in4")), encodeSettings(expected));
+}
+
+// write refuses an output that is there and is not a file, as dump refuses it as an input.
+TEST_F(SettingsTool, WriteOntoAPipeOrADeviceIsRefusedAndLeavesIt) {
+    writeContent(path("in.json"), "{}");
+    const std::vector<SpecialTarget> targets = makeSpecialTargets(dir_.path());
+    ASSERT_FALSE(targets.empty());
+    for (const SpecialTarget& target : targets) {
+        SCOPED_TRACE(target.name);
+        const QString before = fileKindAt(target.path);
+        const ToolRun write = runTool({"write", path("in.json"), target.path});
+        EXPECT_EQ(write.exitCode, 1);
+        EXPECT_TRUE(write.output.isEmpty());
+        EXPECT_EQ(write.errors, runTool({"dump", target.path}).errors);
+        EXPECT_TRUE(QString::fromUtf8(write.errors).contains(QStringLiteral("パス名が無効です")));
+        ASSERT_EQ(fileKindAt(target.path), before);
+    }
 }
 
 struct FailureCase {

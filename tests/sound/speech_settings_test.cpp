@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 
 #include "sound/speech_settings.h"
+#include "sound/wav_file.h"
+#include "tests/special_files.h"
 
 namespace {
 
@@ -32,6 +34,22 @@ TEST(SpeechSettings, ValuesOutOfRangeOrUnreadableAreMended) {
     EXPECT_EQ(loaded.rate, SpeechSettings::kMaxRate);
     EXPECT_EQ(loaded.pitch, SpeechSettings::kMinPitch);
     EXPECT_EQ(loaded.volume, SpeechSettings::kDefaultVolume);
+}
+
+// Both files are written anew and renamed into place: a pipe or a device there is left alone.
+TEST(SpeechSettings, NeitherTheVoiceSettingsNorASpokenWaveReplaceAPipeOrADevice) {
+    QTemporaryDir dir;
+    const std::vector<SpecialTarget> targets = makeSpecialTargets(dir.path());
+    ASSERT_FALSE(targets.empty());
+    const int16_t samples[] = {0, 100, -100};
+    for (const SpecialTarget& target : targets) {
+        SCOPED_TRACE(target.name);
+        const QString before = fileKindAt(target.path);
+        EXPECT_FALSE(saveSpeechSettings(target.path, SpeechSettings{}));
+        ASSERT_EQ(fileKindAt(target.path), before);
+        EXPECT_FALSE(writeWavFile(target.path, samples, 22050, 1));
+        ASSERT_EQ(fileKindAt(target.path), before);
+    }
 }
 
 TEST(SpeechSettings, TheDefaultFileLivesInTheUserConfigurationFolder) {

@@ -12,5 +12,6 @@ MessageAnswer RecordingMessageHost::show(const QString& text, const QString& tit
                                          MessageIcon icon, MessageButtons buttons) {
     shown.append({text, title, icon, buttons});
     if (onShow) onShow(shown.last());
+    if (!inTurn_.isEmpty()) return inTurn_.takeFirst();
     return hasAnswer_ ? answer_ : firstAnswer(buttons);
 }

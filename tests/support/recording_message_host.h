@@ -8,7 +8,7 @@
 #include "platform/platform_ports.h"
 
 // Keeps every box it is asked to show and answers with a chosen button (the first button of
-// the box when none was chosen).
+// the box when none was chosen); answers queued with answerInTurn go first, one per box.
 class RecordingMessageHost : public MessageHost {
   public:
     struct Shown {
@@ -25,6 +25,8 @@ class RecordingMessageHost : public MessageHost {
         answer_ = answer;
         hasAnswer_ = true;
     }
+    // The answers to the next boxes, in the order they are shown.
+    void answerInTurn(QList<MessageAnswer> answers) { inTurn_ = std::move(answers); }
 
     QList<Shown> shown;
     // Sees the windows as they are while a box is open.
@@ -33,4 +35,5 @@ class RecordingMessageHost : public MessageHost {
   private:
     MessageAnswer answer_ = MessageAnswer::Ok;
     bool hasAnswer_ = false;
+    QList<MessageAnswer> inTurn_;
 };
