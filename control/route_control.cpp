@@ -48,6 +48,7 @@ int16_t lateNightFare(int16_t fare) {
 RouteControl::RouteControl(Services services) : s_(std::move(services)) {}
 
 void RouteControl::RouteSet(int page) {
+    s_.problems.clearProblems();
     const DataDirInfo folders = s_.options.DataDirInfo();
     const QString fareFolder = withSeparator(folders.FareDataDir);
     const QString tapeFolder = withSeparator(folders.TapeDataDir);

@@ -11,6 +11,7 @@
 #include "sound/sound_ports.h"
 #include "sound/tape_file.h"
 
+class ProblemReport;
 class QWidget;
 class SoundPlayer;
 class TapeGroupView;
@@ -23,12 +24,14 @@ class mdlS_Tape {
     using VoiceFactory = std::function<std::unique_ptr<SpeechEngine>()>;
 
     // The sound options are read at each announcement, so the source must stay valid.
-    mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group);
+    mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group,
+              ProblemReport& problems);
 
     // Creates the speech engine; without one the group stays disabled as "音合使用不可" for
     // the whole run. May come after TapeLoad: the group then ends as if it had come before.
     void TapeInit(const VoiceFactory& createVoice);
-    // Reads <folder><route>tp.csv. Any failure disables the group, silently.
+    // Reads <folder><route>tp.csv. Any failure disables the group without a box; but for a
+    // route without a file, the file's name and the reason go to the problem report.
     void TapeLoad(const QString& folder, const QString& route);
     void TapeNext();
     void TapeBack();
@@ -51,6 +54,7 @@ class mdlS_Tape {
     SoundPlayer& player_;
     const OptionSource& options_;
     TapeGroupView& group_;
+    ProblemReport& problems_;
     TapeState state_;
     bool TapeEnabled_ = false;
     bool tapeLoaded_ = false;
