@@ -27,6 +27,7 @@ HakobeSystem::HakobeSystem(Outside outside)
     option_->attachBoard(*board_, *chimei_, *panel_);
     boardPort_ = std::make_unique<BoardAdapter>(*board_, *chimei_);
     problems_ = std::make_unique<ProblemLine>(*panel_);
+    outside_.sound.setProblemReport(problems_.get());
     tape_ = std::make_unique<mdlS_Tape>(outside_.sound, *option_, *panel_, *problems_);
     route_ = std::make_unique<RouteControl>(
         RouteControl::Services{fares_, *option_, *boardPort_, *panel_, outside_.sound, *tape_,
@@ -35,7 +36,8 @@ HakobeSystem::HakobeSystem(Outside outside)
                                       records_, outside_.messages, outside_.settingsPath);
 }
 
-HakobeSystem::~HakobeSystem() = default;
+// The player may outlive the system, as the program's does.
+HakobeSystem::~HakobeSystem() { outside_.sound.setProblemReport(nullptr); }
 
 bool HakobeSystem::Form_Load() {
     mdlK47_000::DegitAllClear(*board_);

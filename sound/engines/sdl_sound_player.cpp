@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/platform_ports.h"
+#include "platform/problem_text.h"
 #include "sound/engines/audio_mixer.h"
 #include "sound/ui_wait.h"
 
@@ -50,7 +52,14 @@ SdlSoundPlayer::~SdlSoundPlayer() { SndCloseAll(); }
 
 void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                              int16_t waitMs) {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) {
+    // No file chosen: no sound is wanted.
+    if (fileName.isEmpty()) {
+        return;
+    }
+    const QFileInfo file(fileName);
+    if (!file.isFile()) {
+        report(channel, fileName,
+               file.exists() ? "通常のファイルではありません" : "ファイルが見つかりません");
         return;
     }
     const std::optional<int> index = soundChannelIndex(channel);
@@ -59,11 +68,17 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     }
     close(*index);
     const SoundDevice device = soundDeviceFor(fileName);
-    if (device == SoundDevice::None || !mixer()) {
+    if (device == SoundDevice::None) {
+        report(channel, fileName, "拡張子が WAV・MP3・MID ではありません");
+        return;
+    }
+    if (!mixer()) {
+        report(channel, fileName, "音声の出力装置を開けません");
         return;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(fileName).constData());
     if (!chunk) {
+        report(channel, fileName, "音声データとして読めません");
         return;
     }
     if (device == SoundDevice::Sequencer) {
@@ -73,6 +88,7 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     slot.chunk = chunk;
     slot.sound = OpenSound{fileName, device, mixer_->durationMs(chunk->alen)};
     if (Mix_PlayChannel(*index, chunk, 0) < 0) {
+        report(channel, fileName, "再生を始められません");
         return;
     }
     slot.started.start();
@@ -101,6 +117,12 @@ void SdlSoundPlayer::waitForEnd(int index) {
             return elapsed >= lengthMs && !Mix_Playing(index);
         },
         kEndPollMs);
+}
+
+void SdlSoundPlayer::report(const QString& channel, const QString& fileName, const char* reason) {
+    if (!problems_) return;
+    problems_->reportProblem(problemText(QStringLiteral("音を鳴らせません（%1）").arg(channel),
+                                         fileName, QString::fromUtf8(reason)));
 }
 
 void SdlSoundPlayer::SndCloseAll() {

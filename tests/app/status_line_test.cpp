@@ -30,6 +30,25 @@ class StatusLineTest : public QObject {
         QCOMPARE(f.panel().statusText(), QString());
         QVERIFY(f.messages.shown.isEmpty());
     }
+
+    // The line is cleared as route setting starts, so that what route setting itself meets (its
+    // own sound) stays; a keypad key's sound met before is gone.
+    void routeSettingClearsBeforeItsOwnProblems() {
+        HakobeFixture f;
+        f.writeRoute(12, 4);
+        f.writeTape(12, {"一番,0,0"});
+        f.sound.unplayable = {QStringLiteral("reset.wav")};
+        f.typeOnKeypad(10, "12");
+        QCOMPARE(f.panel().statusText(), QStringLiteral("unplayable S1 reset.wav"));
+
+        f.click(f.panel().Command1[1]);
+        QCOMPARE(f.panel().statusText(), QString());
+
+        f.sound.unplayable = {QStringLiteral("routeset.wav")};
+        f.click(f.panel().Command1[1]);
+        QCOMPARE(f.panel().statusText(), QStringLiteral("unplayable S1 routeset.wav"));
+        QVERIFY(f.messages.shown.isEmpty());
+    }
 };
 
 QTEST_MAIN(StatusLineTest)

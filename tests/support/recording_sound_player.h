@@ -4,11 +4,14 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
+#include "platform/platform_ports.h"
 #include "sound/sound_ports.h"
 
 // A sound player that only remembers what it was asked to play, for tests of the code that
-// plays sounds (route setting, stepping, announcements).
+// plays sounds (route setting, stepping, announcements). The files named unplayable it reports
+// as a real player reports a sound it cannot play, as "unplayable <channel> <file>".
 struct SoundRequest {
     QString fileName;
     QString channel;
@@ -23,9 +26,15 @@ class RecordingSoundPlayer final : public SoundPlayer {
     void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                  int16_t waitMs) override {
         plays.push_back(SoundRequest{fileName, channel, sync, waitMs});
+        if (problems && unplayable.contains(fileName)) {
+            problems->reportProblem(QStringLiteral("unplayable %1 %2").arg(channel, fileName));
+        }
     }
     void SndCloseAll() override { ++closeAllCount; }
+    void setProblemReport(ProblemReport* report) override { problems = report; }
 
     std::vector<SoundRequest> plays;
     int closeAllCount = 0;
+    ProblemReport* problems = nullptr;
+    QStringList unplayable;
 };
