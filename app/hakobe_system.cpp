@@ -1,6 +1,7 @@
 #include "app/hakobe_system.h"
 
 #include "app/window_placement.h"
+#include "board/view_settings.h"
 #include "board/widgets/backlight_switch.h"
 #include "board/widgets/form1.h"
 #include "board/widgets/mdl_k47_000.h"
@@ -18,8 +19,16 @@ HakobeSystem::HakobeSystem(Outside outside)
           .messages = outside_.messages,
           .custColors = records_.CustColors,
           .openFolder = outside_.openFolder,
+          // The tape is made after the dialog, and before anything can be tried.
+          .trySpeak = [this](const QString& sentence) { tape_->TapeTrySpeak(sentence); },
       })),
       board_(std::make_unique<Form1>()) {
+    // Each set-up keeps its own zoom beside its settings file. The first start of one takes
+    // the choice all set-ups shared before.
+    if (!outside_.settingsPath.isEmpty()) {
+        board_->setViewSettingsPath(viewSettingsPathFor(outside_.settingsPath),
+                                    defaultViewSettingsPath());
+    }
     chimei_ = new ChimeiCtl_A(board_.get());
     board_->setChimeiControl(chimei_);
     panel_ = std::make_unique<frmCtl>(*this);
@@ -101,15 +110,18 @@ void HakobeSystem::backlight(int16_t index) {
 }
 
 // The dialog is modal over both windows; OK applies the options and hides it, and the stop
-// name is drawn again with the options now in force.
+// name is drawn again with the options now in force. キャンセル leaves the options as they
+// were, so the stop name and its scroll go on undisturbed.
 void HakobeSystem::openOptions() {
     board_->setEnabled(false);
     panel_->setEnabled(false);
-    option_->exec();
+    const bool applied = option_->exec() == QDialog::Accepted;
     board_->setEnabled(true);
     panel_->setEnabled(true);
-    boardPort_->setChimei(QString());
-    boardPort_->setChimei(fares_.row(fares_.DataPos + 1).Chimei);
+    if (applied) {
+        boardPort_->setChimei(QString());
+        boardPort_->setChimei(fares_.row(fares_.DataPos + 1).Chimei);
+    }
 }
 
 void HakobeSystem::setBoardEnabled(bool enabled) { board_->setEnabled(enabled); }

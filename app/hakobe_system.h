@@ -33,7 +33,8 @@ class HakobeSystem final : public PanelHost {
         std::function<void(QObject* context, std::function<void()> then)> whenVoiceReady;
         MessageHost& messages;
         UiPump& pump;
-        // The settings file read at start and written at the confirmed exit; empty: none.
+        // The settings file read at start and written at the confirmed exit; empty: none. The
+        // board's zoom and LED dots are kept with it (viewSettingsPathFor).
         QString settingsPath;
         // Ends the program after the confirmed exit.
         std::function<void()> quit;

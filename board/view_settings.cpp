@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -12,15 +13,41 @@ namespace {
 const QString kZoomKey = QStringLiteral("board/zoom");
 const QString kLedDotsKey = QStringLiteral("board/ledDots");
 
+QString userViewSettingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/hakobe");
+}
+
 }  // namespace
 
 ViewSettings ViewSettings::clamped() const {
     return ViewSettings{std::clamp(zoom, kMinZoom, kMaxZoom), ledDots};
 }
 
-QString defaultViewSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/hakobe/view.ini");
+QString defaultViewSettingsPath() { return userViewSettingsFolder() + QStringLiteral("/view.ini"); }
+
+QString chooseViewSettingsPath(const QString& settingsPath, const QString& userFolder) {
+    const QFileInfo settings(settingsPath);
+    const QFileInfo folder(settings.absolutePath());
+    if (folder.isDir() && folder.isWritable()) {
+        return QDir(folder.absoluteFilePath())
+            .filePath(settings.completeBaseName() + QStringLiteral(".view.ini"));
+    }
+    const QByteArray key =
+        QCryptographicHash::hash(settings.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(8);
+    return userFolder + QStringLiteral("/views/") + settings.completeBaseName() + u'-' +
+           QString::fromLatin1(key) + QStringLiteral(".view.ini");
+}
+
+QString viewSettingsPathFor(const QString& settingsPath) {
+    return chooseViewSettingsPath(settingsPath, userViewSettingsFolder());
+}
+
+ViewSettings loadViewSettings(const QString& path, const QString& earlierPath) {
+    const bool earlier = !earlierPath.isEmpty() && !QFileInfo::exists(path);
+    return loadViewSettings(earlier ? earlierPath : path);
 }
 
 ViewSettings loadViewSettings(const QString& path) {

@@ -23,4 +23,15 @@ bool titleBarReachable(const QRect& frame, const QList<QRect>& screens);
 // The available areas of all screens now attached, desktop bars left out.
 QList<QRect> availableScreenAreas();
 
+// The screen a frame is on, of the given available areas: the one holding its top-left corner
+// (which stays put while the window grows or shrinks), else the one holding most of it; an
+// empty rectangle when it is on none.
+QRect screenAreaOf(const QRect& frame, const QList<QRect>& screens);
+
+// Where a frame that has grown goes so that it lies wholly on `area`: moved left and up just
+// so far, never right or down. A frame bigger than the area keeps its left or top edge on the
+// area's (or where it was, when that was further left or up), so that the title bar stays in
+// reach.
+QPoint keptOnArea(const QRect& frame, const QRect& area);
+
 }  // namespace window_position

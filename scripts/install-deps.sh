@@ -9,7 +9,7 @@ packages=(
   qt6-base-private-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data
-  libmecab-dev mecab-ipadic-utf8
+  libmecab-dev mecab-ipadic-utf8 mecab-utils skkdic-extra
   fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho
   libfreetype-dev xfonts-shinonome
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -18,14 +18,21 @@ QString readProblem(const TapeReadResult& read) {
 }  // namespace
 
 mdlS_Tape::mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group,
-                     ProblemReport& problems)
-    : player_(player), options_(options), group_(group), problems_(problems) {}
+                     ProblemReport& problems, QString userReadings)
+    : player_(player),
+      options_(options),
+      group_(group),
+      problems_(problems),
+      userReadings_(std::move(userReadings)) {}
 
 void mdlS_Tape::TapeInit(const VoiceFactory& createVoice) {
     if (GetOsInfo() != QStringLiteral("Windows Vista")) {
         TapeVoice = createVoice();
     }
     TapeEnabled_ = TapeVoice != nullptr;
+    if (TapeVoice) {
+        TapeVoice->SetReadings(readings_);
+    }
     group_.setTapeGroupCaption(TapeEnabled_ ? QStringLiteral("音合使用可")
                                             : QStringLiteral("音合使用不可"));
     // The voice may come after a route's announcements were read, as the program makes it
@@ -36,6 +43,12 @@ void mdlS_Tape::TapeInit(const VoiceFactory& createVoice) {
 }
 
 void mdlS_Tape::TapeLoad(const QString& folder, const QString& route) {
+    // Bad lines are left out silently here, as announcement failures are; the tool lists them.
+    readings_ = ReadingTable::combined(readReadingFile(userReadings_).entries,
+                                       readReadingFile(readingFileIn(folder)).entries);
+    if (TapeVoice) {
+        TapeVoice->SetReadings(readings_);
+    }
     const TapeReadResult read = readTapeFile(folder, route, state_);
     if (!read.ok) {
         // A route may well have no announcements: only a file that is there and cannot be read
@@ -96,6 +109,12 @@ void mdlS_Tape::TapeAdjust(QWidget* controlPanel) {
 }
 
 void mdlS_Tape::TapeRelease() { ::TapeRelease(TapeVoice); }
+
+void mdlS_Tape::TapeTrySpeak(const QString& sentence) {
+    if (TapeVoice) {
+        ::TapeSpeak(*TapeVoice, sentence);
+    }
+}
 
 int16_t mdlS_Tape::GetTapeSndFlag(int32_t position) const {
     const TapeInfo* info = entry(position);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "settings/settings_ports.h"
+#include "sound/reading_table.h"
 #include "sound/sound_ports.h"
 #include "sound/tape_file.h"
 
@@ -23,21 +24,27 @@ class mdlS_Tape {
   public:
     using VoiceFactory = std::function<std::unique_ptr<SpeechEngine>()>;
 
-    // The sound options are read at each announcement, so the source must stay valid.
+    // The sound options are read at each announcement, so the source must stay valid. The
+    // user's own readings are read from userReadings at each route setting.
     mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group,
-              ProblemReport& problems);
+              ProblemReport& problems, QString userReadings = userReadingFilePath());
 
     // Creates the speech engine; without one the group stays disabled as "音合使用不可" for
     // the whole run. May come after TapeLoad: the group then ends as if it had come before.
     void TapeInit(const VoiceFactory& createVoice);
     // Reads <folder><route>tp.csv. Any failure disables the group without a box; but for a
-    // route without a file, the file's name and the reason go to the problem report.
+    // route without a file, the file's name and the reason go to the problem report. The
+    // folder's yomi.csv and the user's are read too, whatever becomes of the announcements, and
+    // the sentences are read with them from then on.
     void TapeLoad(const QString& folder, const QString& route);
     void TapeNext();
     void TapeBack();
     void TapeStop();
     void TapeAdjust(QWidget* controlPanel);
     void TapeRelease();
+    // Speaks a sentence outside the announcements, as one of them would be: for trying a
+    // reading. Nothing without a voice.
+    void TapeTrySpeak(const QString& sentence);
 
     int32_t GetTapePos() const { return state_.TapePos; }
     int32_t GetTapeCount() const { return state_.TapeCount; }
@@ -59,5 +66,7 @@ class mdlS_Tape {
     bool TapeEnabled_ = false;
     bool tapeLoaded_ = false;
     bool lastLoadFailed_ = false;
+    QString userReadings_;
+    ReadingTable readings_;
     std::unique_ptr<SpeechEngine> TapeVoice;
 };

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "sound/reading_table.h"
 #include "sound/speech_settings.h"
 
 class ProblemReport;
@@ -36,8 +37,6 @@ class SoundPlayer {
     virtual void SndCloseAll() = 0;
 };
 
-class QWidget;
-
 // Shows the voice's adjustment dialog over owner and gives the confirmed settings, or none when
 // the dialog was cancelled. The dialog is a window, so the engine is handed it from outside.
 using SpeechAdjuster = std::function<std::optional<SpeechSettings>(
@@ -60,6 +59,9 @@ class SpeechEngine {
 
     // The engine's own modal adjustment dialog over owner.
     virtual void ShowAdjustDialog(QWidget* owner, const QString& title) = 0;
+
+    // The user's readings (yomi.csv) that the sentences given from now on are read with.
+    virtual void SetReadings(ReadingTable readings) = 0;
 };
 
 // The control panel's announcement group as the announcement module switches it.

@@ -40,7 +40,9 @@ QString findCaseInsensitive(const QString& built) {
     throw RuntimeError(err::FileNotFound);
 }
 
-QByteArray readWholeFile(const QString& path) {
+}  // namespace
+
+QByteArray readTapeFolderFile(const QString& path) {
     const QFileInfo info(path);
     // A pipe or device could block or never end.
     if (!info.isFile()) {
@@ -67,7 +69,7 @@ QByteArray readWholeFile(const QString& path) {
 // Today's editors save UTF-8, older ones code page 932. Japanese in code page 932 is hardly
 // ever valid UTF-8, so a file that is UTF-8 throughout was written as UTF-8. The mark is
 // taken off the bytes so that the first field starts where its text does (a quote included).
-TapeEncoding takeEncoding(QByteArray& bytes) {
+TapeEncoding takeTapeEncoding(QByteArray& bytes) {
     if (bytes.startsWith(text_bytes::kUtf8ByteOrderMark)) {
         bytes.remove(0, text_bytes::kUtf8ByteOrderMark.size());
         return TapeEncoding::Utf8;
@@ -79,9 +81,11 @@ TapeEncoding takeEncoding(QByteArray& bytes) {
 
 // A marked file with bytes that are not UTF-8 still reads: those bytes become U+FFFD, as
 // code page 932 bytes that stand for no character do.
-QString decodeText(const QByteArray& field, TapeEncoding encoding) {
+QString decodeTapeText(const QByteArray& field, TapeEncoding encoding) {
     return encoding == TapeEncoding::Utf8 ? QString::fromUtf8(field) : cp932::decode(field);
 }
+
+namespace {
 
 // recordStart follows the record being read, so that an error names the line it starts on: a
 // line short of fields or with too many is where the fault is, whichever line the reading
@@ -98,7 +102,7 @@ void readRecords(const QByteArray& bytes, TapeEncoding encoding, TapeState& stat
         }
         // Each field is stored as soon as it is read, so a failing number keeps the text.
         TapeInfo& entry = state.TapeData.emplace_back();
-        entry.Text = decodeText(in.textField(), encoding);
+        entry.Text = decodeTapeText(in.textField(), encoding);
         entry.StepFlag = in.int16Field();
         entry.SndFlag = in.int16Field();
     }
@@ -120,9 +124,9 @@ TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeSta
     result.path = folder + route + QStringLiteral("tp.csv");
     try {
         result.path = findCaseInsensitive(result.path);
-        QByteArray bytes = readWholeFile(result.path);
+        QByteArray bytes = readTapeFolderFile(result.path);
         bytes.truncate(text_bytes::beforeEndOfFileMark(bytes).size());
-        result.encoding = takeEncoding(bytes);
+        result.encoding = takeTapeEncoding(bytes);
 
         const qint64 lines = countLines(bytes);
         if (lines > INT32_MAX) {

@@ -51,6 +51,15 @@ struct TapeReadResult {
     TapeEncoding encoding = TapeEncoding::Cp932;
 };
 
+// The bytes of a text file in the announcement folder, refused as the announcement file is:
+// raises RuntimeError when the path is no file, cannot be read, or is over kMaxTapeFileBytes.
+QByteArray readTapeFolderFile(const QString& path);
+
+// The encoding the bytes were written in, as for the announcement file (below); a UTF-8
+// byte-order mark is taken off.
+TapeEncoding takeTapeEncoding(QByteArray& bytes);
+QString decodeTapeText(const QByteArray& field, TapeEncoding encoding);
+
 // Reads the announcement file <folder><route>tp.csv into state. The folder is used as given
 // (the caller adds its separator); the file name is matched without regard to case, since
 // the options dialog shows the suffix as "Tp.csv".

@@ -2,14 +2,16 @@
 
 #include "sound/engines/espeak_synthesizer.h"
 #include "sound/engines/kana_reader.h"
+#include "sound/reading_table.h"
 #include "sound/speech_settings.h"
 #include "sound/wav_file.h"
 #include "tools/command.h"
 #include "tools/json.h"
+#include "tools/reading_file_json.h"
 
 namespace {
 
-constexpr const char* kUsage = "speak TEXT [--wav OUT.wav]";
+constexpr const char* kUsage = "speak TEXT [--readings FILE] [--wav OUT.wav]";
 
 int fail(const QString& reason) {
     std::fprintf(stderr, "hakobe-tool: %s\n", reason.toLocal8Bit().constData());
@@ -19,8 +21,15 @@ int fail(const QString& reason) {
 int runSpeak(const QStringList& args) {
     QString text;
     QString wavPath;
+    // The user's own table unless another is given; the tool knows no announcement folder.
+    QString readingsPath = userReadingFilePath();
     for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--wav") {
+        if (args[i] == u"--readings") {
+            if (++i >= args.size()) {
+                return usageError(kUsage, QStringLiteral("--readings takes a file name"));
+            }
+            readingsPath = args[i];
+        } else if (args[i] == u"--wav") {
             if (++i >= args.size()) {
                 return usageError(kUsage, QStringLiteral("--wav takes a file name"));
             }
@@ -44,7 +53,8 @@ int runSpeak(const QStringList& args) {
     if (!synthesizer) {
         return fail(failure);
     }
-    const QString reading = reader->readingOf(text);
+    const ReadingFile readings = readReadingFile(readingsPath);
+    const QString reading = reader->readingOf(text, ReadingTable::combined(readings.entries, {}));
     const std::optional<std::vector<int16_t>> samples =
         synthesizer->synthesize(reading, loadSpeechSettings(defaultSpeechSettingsPath()));
     if (!samples) {
@@ -55,7 +65,9 @@ int runSpeak(const QStringList& args) {
     }
     printJsonLine(Json::object({{"reading", reading},
                                 {"sampleRate", synthesizer->sampleRate()},
-                                {"samples", static_cast<int64_t>(samples->size())}}));
+                                {"samples", static_cast<int64_t>(samples->size())},
+                                {"readingsFile", readingsPath},
+                                {"readingsSkipped", skippedReadingLinesJson(readings)}}));
     return exitcode::Processed;
 }
 

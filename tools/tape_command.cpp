@@ -3,9 +3,11 @@
 #include <QStringList>
 
 #include "platform/runtime_error.h"
+#include "sound/reading_table.h"
 #include "sound/tape_file.h"
 #include "tools/command.h"
 #include "tools/json.h"
+#include "tools/reading_file_json.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ int runTape(const QStringList& args) {
 
     TapeState state;
     const TapeReadResult result = readTapeFile(folder, args[2], state);
+    const QString readingsPath = readingFileIn(folder);
+    const ReadingFile readings = readReadingFile(readingsPath);
 
     // One entry per line, streamed: a file of a few megabytes of line ends has millions of
     // them, and a tree of them all would take gigabytes.
@@ -53,6 +57,8 @@ int runTape(const QStringList& args) {
                                     {"line", int(result.line)},
                                     {"TapeCount", int(state.TapeCount)},
                                     {"TapePos", int(state.TapePos)},
+                                    {"readingsFile", readingsPath},
+                                    {"readingsSkipped", skippedReadingLinesJson(readings)},
                                     {"encoding", encodingName(result.encoding)},
                                     {"entries", Json(Json::Array{})}})
                           .serialize();

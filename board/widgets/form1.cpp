@@ -28,6 +28,7 @@
 #include "board/widgets/s_degit.h"
 #include "board/widgets/seiri_num_label.h"
 #include "board/window_shape.h"
+#include "board/zoom_fit.h"
 #include "platform/color_value.h"
 #include "platform/window_position.h"
 
@@ -185,15 +186,26 @@ void Form1::setLedDots(bool on) {
     showViewChoices();
 }
 
-void Form1::setViewSettingsPath(const QString& path) {
+void Form1::setViewSettingsPath(const QString& path, const QString& earlierPath) {
     viewSettingsPath_ = path;
-    const ViewSettings stored = loadViewSettings(path);
+    const ViewSettings stored = loadViewSettings(path, earlierPath);
     setLedDots(stored.ledDots);
-    setZoom(stored.zoom);
+    // The stored zoom stays in the file for a larger screen.
+    setZoom(fittingZoom(stored.zoom, screenArea().size()));
+}
+
+QRect Form1::screenArea() const {
+    return window_position::screenAreaOf(frameGeometry(), window_position::availableScreenAreas());
 }
 
 void Form1::zoomChosen(int zoom) {
+    const bool grows = zoom > zoom_;
     setZoom(zoom);
+    if (grows) {
+        // Enlarged to the right and down, the board stays on its screen, as the panel does when
+        // its preview opens. The fixed size is the new one; size() may not be yet.
+        move(window_position::keptOnArea(QRect(pos(), minimumSize()), screenArea()));
+    }
     saveViewSettings(viewSettingsPath_, {zoom_, ledDots_});
 }
 
@@ -203,6 +215,13 @@ void Form1::ledDotsChosen(bool on) {
 }
 
 void Form1::showViewChoices() {
+    // A zoom at which the board would reach past its screen stays in the menu, greyed: the
+    // menu keeps its shape from one screen to another, and shows that a larger screen offers
+    // more.
+    const QSize area = screenArea().size();
+    for (int zoom = ViewSettings::kMinZoom; zoom <= ViewSettings::kMaxZoom; ++zoom) {
+        zoomActions_[zoom - 1]->setEnabled(zoomFits(zoom, area));
+    }
     zoomActions_[zoom_ - 1]->setChecked(true);
     ledDotsAction_->setChecked(ledDots_);
     // At ×1 a dot is one pixel: there is no room for a round one.
@@ -296,7 +315,10 @@ QWidget* Form1::boardWidgetAt(QPoint at) const {
     return nullptr;
 }
 
-void Form1::contextMenuEvent(QContextMenuEvent* event) { viewMenu_->popup(event->globalPos()); }
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    showViewChoices();  // the board may have been dragged to another screen
+    viewMenu_->popup(event->globalPos());
+}
 
 void Form1::keyPressEvent(QKeyEvent* event) {
     // The board has no keys of its own: its keys press the panel's controls, so that the hands

@@ -37,14 +37,18 @@ class Form1 : public QWidget {
     // The board shown 1 to 4 times its size: drawn at its own size as ever and every pixel
     // shown as a square of zoom × zoom, the widgets keeping their own sizes and places. From
     // ×2 on the stop-name strip's lit dots may be round LEDs. The context menu (表示倍率,
-    // LED表示) sets both and keeps them in the view settings file; these setters only show.
+    // LED表示) sets both and keeps them in the view settings file; it offers only the zooms at
+    // which the board fits on its screen, and moves an enlarged board left and up as far as it
+    // must to stay there. These setters only show.
     int Zoom() const { return zoom_; }
     void setZoom(int zoom);
     bool LedDots() const { return ledDots_; }
     void setLedDots(bool on);
     // Reads zoom and LED dots from the view settings file at `path`, where the context menu
-    // keeps them from then on. A new board reads view.ini in the user's configuration folder.
-    void setViewSettingsPath(const QString& path);
+    // keeps them from then on, or from `earlierPath` while there is no file at `path` yet; a
+    // stored zoom too large for the board's screen comes up as the largest that fits. A new
+    // board reads view.ini in the user's configuration folder.
+    void setViewSettingsPath(const QString& path, const QString& earlierPath = QString());
 
     // The stop-name control goes into the strip at the left.
     void setChimeiControl(QWidget* control);
@@ -93,6 +97,8 @@ class Form1 : public QWidget {
     void zoomChosen(int zoom);
     void ledDotsChosen(bool on);
     void showViewChoices();
+    // The available area of the screen the board is on.
+    QRect screenArea() const;
 
     // The board at its own size: the picture and the widgets over it, within `part`.
     void paintUnzoomed(QPainter& painter, const QRect& part) const;

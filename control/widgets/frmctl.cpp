@@ -141,7 +141,7 @@ void frmCtl::showEvent(QShowEvent* event) {
     }
     if (!exposeWatch_ && windowHandle()) {
         exposeWatch_ = new ExposeWatch(windowHandle(), [this] {
-            if (pendingPlace_) placeFrame(pendingPlace_->point, pendingPlace_->corner);
+            if (pendingPlace_) takePlace(*pendingPlace_);
         });
     }
     QWidget::showEvent(event);
@@ -223,12 +223,26 @@ QSize frmCtl::placedFrameSize() const {
 }
 
 QPoint frmCtl::frameTopLeft() const {
-    return pendingPlace_
-               ? topLeftFor(pendingPlace_->point, pendingPlace_->corner, placedFrameSize())
-               : frameGeometry().topLeft();
+    return pendingPlace_ ? placedTopLeft(*pendingPlace_) : frameGeometry().topLeft();
 }
 
-void frmCtl::placeFrame(QPoint point, Qt::Corner corner) {
+QPoint frmCtl::placedTopLeft(const FramePlace& place) const {
+    const QRect frame(topLeftFor(place.point, place.corner, placedFrameSize()), placedFrameSize());
+    if (!place.keptOnScreen) return frame.topLeft();
+    // The screen's available area, frame and title bar included, as for the start place.
+    const QList<QRect> screens = window_position::availableScreenAreas();
+    return window_position::keptOnArea(frame, window_position::screenAreaOf(frame, screens));
+}
+
+void frmCtl::placeFrame(QPoint point, Qt::Corner corner) { takePlace({point, corner}); }
+
+void frmCtl::keepFrameOnScreen() {
+    FramePlace place = pendingPlace_.value_or(FramePlace{frameTopLeft(), Qt::TopLeftCorner});
+    place.keptOnScreen = true;
+    takePlace(place);
+}
+
+void frmCtl::takePlace(FramePlace place) {
     // On X11 Qt moves a framed window by its frame, and keeps the place for the frame of a
     // window it has not created yet. Shown but not framed yet, the window takes the place with
     // its client area, the title bar above it, and its frame size is not known: it takes the
@@ -236,12 +250,12 @@ void frmCtl::placeFrame(QPoint point, Qt::Corner corner) {
     // since Qt may take it to be there already and send nothing.
     const bool framed = windowHandle() && windowHandle()->isExposed();
     if (framed || isVisible() || !windowHandle()) {
-        move(topLeftFor(point, corner, placedFrameSize()));
+        move(placedTopLeft(place));
     }
     if (framed) {
         pendingPlace_.reset();
     } else {
-        pendingPlace_ = FramePlace{point, corner};
+        pendingPlace_ = place;
     }
 }
 
@@ -352,6 +366,7 @@ void frmCtl::HScroll1_Change(int index) {
 void frmCtl::Check4_Click() {
     if (Check4->isChecked()) {
         setFixedWidth(panel_geometry::kPreviewOpenWidth);
+        keepFrameOnScreen();
         Check4->setText(QStringLiteral("<<"));
         Check4->setToolTip(QStringLiteral("整理券プレビューを隠します"));
     } else {

@@ -52,7 +52,9 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     // switch, page. A value equal to the control's current one runs no handler. A value the
     // control cannot take raises RuntimeError; what was applied before it stays. A position
     // that would leave the title bar on no screen (a file from another monitor set-up) is not
-    // taken: the panel stays where it is, at start in its start place.
+    // taken: the panel stays where it is, at start in its start place. The fold-out opened,
+    // here or by a click, widens the panel to the right; its frame then moves left and up as
+    // far as it must to stay on the available area of its screen. Folding in moves nothing.
     void SetCtrlDataInfo(const CtrlDataInfo& info);
     // Puts a corner of the window's frame at point, in pixels; a right or bottom corner is the
     // frame's last pixel there. The frame's size is known only once the window manager has
@@ -174,10 +176,12 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void picSeirikenPrev_RightButtonDown(const QPoint& globalPos);
     void MnuHideCopy_Click();
 
-    // Where the frame is to go once the window manager has framed the window.
+    // Where the frame is to go once the window manager has framed the window. A frame kept on
+    // its screen is moved left and up as far as its full size needs, which is known only then.
     struct FramePlace {
         QPoint point;
         Qt::Corner corner;
+        bool keptOnScreen = false;
     };
 
     // The top-left corner of a frame of the given size whose corner is at point.
@@ -187,6 +191,11 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     // Where the frame's top-left corner is, or is to go when its place waits for the window
     // manager.
     QPoint frameTopLeft() const;
+    // The top-left corner the frame takes for a place, with the frame's size as far as known.
+    QPoint placedTopLeft(const FramePlace& place) const;
+    void takePlace(FramePlace place);
+    // After the fold-out has widened the panel: the wider frame stays on the screen it is on.
+    void keepFrameOnScreen();
 
     PanelHost& host_;
     // Draws the surface and its controls; it outlives them, as the destructor takes the surface

@@ -1,21 +1,21 @@
 #include "options/widgets/frm_option.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -24,6 +24,7 @@
 #include "options/option_texts.h"
 #include "options/widgets/colour_button.h"
 #include "options/widgets/option_button.h"
+#include "options/widgets/reading_table_dialog.h"
 #include "platform/platform_ports.h"
 #include "reslib/widgets/rz3_dialogs.h"
 #include "settings/settings_records.h"
@@ -52,7 +53,7 @@ QString fieldName(QString caption) {
 
 frmOption::frmOption(Services services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint),
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
     setWindowTitle(QStringLiteral("オプション"));
     setObjectName(QStringLiteral("frmOption"));
@@ -84,9 +85,11 @@ frmOption::frmOption(Services services, QWidget* parent)
     buildTicketPage(Frame1[5]);
     Frame1[0]->raise();
 
-    Command4 = new QPushButton(QStringLiteral("OK"), this);
+    // In the order and look of the program's other dialogs.
+    auto* okCancel = new QDialogButtonBox(this);
+    Command4 = okCancel->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    cmdCancel = okCancel->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
     Command4->setDefault(true);
-    Command4->setFixedWidth(96);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : Option1) {
@@ -96,7 +99,7 @@ frmOption::frmOption(Services services, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addLayout(buttons, 0, 0);
     layout->addWidget(pages, 0, 1);
-    layout->addWidget(Command4, 1, 1, Qt::AlignRight);
+    layout->addWidget(okCancel, 1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connectControls();
@@ -130,6 +133,7 @@ void frmOption::connectControls() {
         connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(int(i)); });
         connect(Command10[i], &QPushButton::clicked, this, [this, i] { Command10_Click(int(i)); });
     }
+    connect(cmdYomi, &QPushButton::clicked, this, &frmOption::cmdYomi_Click);
     for (std::size_t i = 0; i < cmdSelectSound.size(); ++i) {
         if (!cmdSelectSound[i]) continue;  // there is no sound box 2
         connect(cmdSelectSound[i], &QPushButton::clicked, this,
@@ -147,6 +151,8 @@ void frmOption::connectControls() {
     connect(Command11, &QPushButton::clicked, this, &frmOption::Command11_Click);
     connect(Command7, &QPushButton::clicked, this, &frmOption::Command7_Click);
     connect(Command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOption::cmdCancel_Click);
+    connectWarnings();
 }
 
 void frmOption::Form_Load() {
@@ -256,6 +262,18 @@ void frmOption::Command10_Click(int index) {
     }
 }
 
+void frmOption::cmdYomi_Click() {
+    const QString folder = Text2[1]->text();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        services_.messages.show(QStringLiteral("放送用データのフォルダーを先に指定してください。"),
+                                QStringLiteral("読みの辞書"), MessageIcon::Warning,
+                                MessageButtons::Ok);
+        return;
+    }
+    ReadingTableDialog dialog(readingFileIn(folder), services_.messages, services_.trySpeak, this);
+    dialog.exec();
+}
+
 void frmOption::cmdSelectSound_Click(int index) {
     const QString path =
         Rz3FileDlg(this, 0, kSoundFilter, QString(), QStringLiteral("サウンドの選択"));
@@ -293,12 +311,15 @@ void frmOption::Command4_Click() {
         return;
     }
     SetProp();
-    hide();
+    accept();
 }
 
-void frmOption::closeEvent(QCloseEvent* event) { event->ignore(); }
-
 void frmOption::showEvent(QShowEvent* event) {
+    // A window brought back from the task bar is no new opening.
+    if (!event->spontaneous()) {
+        showPathWarnings();
+        rememberShownState();
+    }
     if (!placed_) {
         placed_ = true;
         const QScreen* where = panel_ && panel_->screen() ? panel_->screen() : screen();
@@ -309,15 +330,6 @@ void frmOption::showEvent(QShowEvent* event) {
         }
     }
     QDialog::showEvent(event);
-}
-
-void frmOption::keyPressEvent(QKeyEvent* event) {
-    // Escape would reject the dialog behind OK's back.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool frmOption::acceptStorable(const QString& text, const QString& field) {

@@ -3,9 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "settings/settings_ports.h"
 #include "settings/settings_records.h"
@@ -28,9 +32,10 @@ class S_Degit;
 class frmCtl;
 
 // The options dialog "オプション": six pages of options chosen by the buttons down its left
-// edge, and OK. It is created hidden at start-up and only ever hidden again, so its controls
-// hold the options for the whole run: the rest of the system reads them through
-// OptionSource at the moment it needs one.
+// edge, OK and キャンセル. It is created hidden at start-up and only ever hidden again, so its
+// controls hold the options for the whole run: the rest of the system reads them through
+// OptionSource at the moment it needs one. キャンセル (Escape, the close box) puts every
+// control back as it was when the dialog was shown.
 class frmOption : public QDialog, public OptionSource {
     Q_OBJECT
   public:
@@ -40,6 +45,8 @@ class frmOption : public QDialog, public OptionSource {
         CustColors& custColors;
         // Shows a folder in the desktop's file manager.
         std::function<void(const QString& folder)> openFolder;
+        // Speaks a sentence with the announcements' voice, for 試聴; empty: no voice.
+        std::function<void(const QString& sentence)> trySpeak;
     };
 
     explicit frmOption(Services services, QWidget* parent = nullptr);
@@ -75,6 +82,10 @@ class frmOption : public QDialog, public OptionSource {
     // than 0 to 2) raises RuntimeError; what was set before it stays.
     void SetOptionInfo(const OptionInfo& info);
 
+    // キャンセル: the controls, the custom colours and the plug-in's lists go back to what
+    // they held when the dialog was shown, and nothing is applied; then the dialog hides.
+    void reject() override;
+
     // OptionSource: each group read from the controls now.
     ::DataDirInfo DataDirInfo() const override;
     ::PanelInfo PanelInfo() const override;
@@ -87,12 +98,17 @@ class frmOption : public QDialog, public OptionSource {
     std::array<QPushButton*, 6> Option1{};
     std::array<QGroupBox*, 6> Frame1{};
     QPushButton* Command4 = nullptr;
+    QPushButton* cmdCancel = nullptr;
 
     // Page 0: data folders.
     std::array<QLabel*, 2> Label3{};
     std::array<QLineEdit*, 2> Text2{};
     std::array<QPushButton*, 2> Command3{};
     std::array<QPushButton*, 2> Command10{};
+    // Under each path box: why its folder or file cannot be used (frm_option_warnings.cpp).
+    std::array<QLabel*, 2> lblFolderWarning{};
+    // "読みの辞書...": the reading table of the announcement folder.
+    QPushButton* cmdYomi = nullptr;
 
     // Page 1: ticket-number labels and panel pictures.
     QCheckBox* Check1 = nullptr;
@@ -107,6 +123,7 @@ class frmOption : public QDialog, public OptionSource {
     std::array<QGroupBox*, 3> Frame6{};
     std::array<QLineEdit*, 3> txtSelectPanel{};
     std::array<QPushButton*, 3> Command6{};
+    std::array<QLabel*, 3> lblPanelWarning{};
     QLabel* Label5 = nullptr;  // Label5(1)
 
     // Page 2: digit colours and information digits.
@@ -129,6 +146,7 @@ class frmOption : public QDialog, public OptionSource {
     std::array<QLabel*, 12> Label1{};
     std::array<QLineEdit*, 11> txtSelectSound{};
     std::array<QPushButton*, 11> cmdSelectSound{};
+    std::array<QLabel*, 11> lblSoundWarning{};
     std::array<OptionButton*, 2> Option5{};
     std::array<QGroupBox*, 2> Frame2{};
     QGroupBox* Frame8 = nullptr;
@@ -156,11 +174,8 @@ class frmOption : public QDialog, public OptionSource {
     QPushButton* Command7 = nullptr;
 
   protected:
-    // The dialog has no close box; a close request from the window system (Escape, a
-    // window manager's close) is refused, since OK is the only way out.
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    // The first opening centres the dialog on the panel's screen; it reopens where it was.
+    // Each opening checks the path boxes and remembers what キャンセル puts back. The first
+    // centres the dialog on the panel's screen; it reopens where it was.
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -173,6 +188,7 @@ class frmOption : public QDialog, public OptionSource {
     void buildSoundPage(QGroupBox* page);
     void buildTicketPage(QGroupBox* page);
     void connectControls();
+    void connectWarnings();
 
     void Form_Load();
 
@@ -184,6 +200,7 @@ class frmOption : public QDialog, public OptionSource {
     void chkUseSeiriPrev_Click();
     void Command3_Click(int index);
     void Command10_Click(int index);
+    void cmdYomi_Click();
     void cmdSelectSound_Click(int index);
     void Command6_Click(int index);
     void Command5_Click(int index);
@@ -193,6 +210,37 @@ class frmOption : public QDialog, public OptionSource {
     void Command11_Click();
     void Command7_Click();
     void Command4_Click();
+    void cmdCancel_Click();
+
+    // The warnings under the path boxes, checked afresh: all of them at each opening, a box's
+    // own whenever its text changes while the dialog is shown. None of them stops OK.
+    void showPathWarnings();
+
+    // Sets the controls from a record as SetOptionInfo does, but applies nothing to the board
+    // or the panel.
+    void putOptionInfo(const OptionInfo& info);
+
+    // What the dialog showed when it opened, and putting it back (frm_option_cancel.cpp).
+    struct ShownState {
+        OptionInfo options;
+        ::CustColors custColors{};
+        QStringList plginProperties;
+        QString plginComment;
+        QStringList companies;
+        int company = -1;
+        QSize previewSize;
+        // The controls the check boxes and option buttons enable or show, put back as they
+        // were: their handlers invert on each change, and a stored greyed box or a group with
+        // none selected can leave them apart from their boxes.
+        struct Dependent {
+            QWidget* widget;
+            bool enabled;
+            bool hidden;
+        };
+        std::vector<Dependent> dependents;
+    };
+    void rememberShownState();
+    void putBackShownState();
 
     // The control panel's backlight handler with the state its buttons show: the panel
     // picture the panel options choose goes behind the board, the labels take its colour.
@@ -209,4 +257,5 @@ class frmOption : public QDialog, public OptionSource {
     ChimeiCtl_A* chimei_ = nullptr;
     frmCtl* panel_ = nullptr;
     bool placed_ = false;
+    std::optional<ShownState> shown_;
 };

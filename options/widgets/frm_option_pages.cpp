@@ -45,10 +45,14 @@ void frmOption::buildFoldersPage(QGroupBox* page) {
     for (std::size_t i = 0; i < Text2.size(); ++i) {
         Label3[i] = makeLabel(QString::fromUtf16(captions[i]), page);
         layout->addWidget(Label3[i]);
-        layout->addLayout(pathRow(Text2[i], Command3[i], page));
+        layout->addLayout(pathRow(Text2[i], Command3[i], lblFolderWarning[i], page));
         Command10[i] = new QPushButton(QString::fromUtf16(openCaptions[i]), page);
         auto* row = new QHBoxLayout;
         row->addStretch(1);
+        if (i == 1) {
+            cmdYomi = new QPushButton(QStringLiteral("読みの辞書..."), page);
+            row->addWidget(cmdYomi);
+        }
         row->addWidget(Command10[i]);
         layout->addLayout(row);
         layout->addSpacing(16);
@@ -111,12 +115,14 @@ void frmOption::buildLabelsPage(QGroupBox* page) {
         Option3[user] = makeOption(QStringLiteral("ユーザーパネル"), Frame6[i]);
         Option3[builtin]->setChecked(true);
         OptionButton::group({Option3[builtin], Option3[user]});
-        row->addWidget(Option3[builtin]);
-        row->addWidget(Option3[user]);
-        txtSelectPanel[i] = new QLineEdit(Frame6[i]);
-        Command6[i] = makeEllipsisButton(Frame6[i]);
-        row->addWidget(txtSelectPanel[i], 1);
-        row->addWidget(Command6[i]);
+        row->addWidget(Option3[builtin], 0, Qt::AlignTop);
+        row->addWidget(Option3[user], 0, Qt::AlignTop);
+        row->addLayout(pathRow(txtSelectPanel[i], Command6[i], lblPanelWarning[i], Frame6[i]), 1);
+        levelWithBox(Option3[builtin], txtSelectPanel[i]);
+        levelWithBox(Option3[user], txtSelectPanel[i]);
+        // Three frames with a warning each still fit the page when they keep to their rows.
+        const QMargins margins = row->contentsMargins();
+        row->setContentsMargins(margins.left(), 4, margins.right(), 4);
         panels->addWidget(Frame6[i]);
     }
     layout->addWidget(Frame4);

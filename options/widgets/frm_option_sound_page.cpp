@@ -20,8 +20,10 @@ void frmOption::buildSoundPage(QGroupBox* page) {
     const char16_t* singleCaptions[] = {u"系統設定時のサウンド：", u"リセット時のサウンド："};
     for (int i = 0; i < 2; ++i) {
         Label1[i] = makeLabel(QString::fromUtf16(singleCaptions[i]), page);
-        singles->addWidget(Label1[i], i, 0);
-        singles->addLayout(pathRow(txtSelectSound[i], cmdSelectSound[i], page), i, 1);
+        singles->addWidget(Label1[i], i, 0, Qt::AlignTop);
+        singles->addLayout(pathRow(txtSelectSound[i], cmdSelectSound[i], lblSoundWarning[i], page),
+                           i, 1);
+        levelWithBox(Label1[i], txtSelectSound[i]);
     }
     layout->addLayout(singles);
 
@@ -63,8 +65,10 @@ void frmOption::buildSoundPage(QGroupBox* page) {
     step->addWidget(Frame8);
     auto* always = new QHBoxLayout;
     Option2[0] = makeOption(QStringLiteral("常に右記のサウンドを鳴らす"), Frame2[1]);
-    always->addWidget(Option2[0]);
-    always->addLayout(pathRow(txtSelectSound[7], cmdSelectSound[7], Frame2[1]), 1);
+    always->addWidget(Option2[0], 0, Qt::AlignTop);
+    always->addLayout(pathRow(txtSelectSound[7], cmdSelectSound[7], lblSoundWarning[7], Frame2[1]),
+                      1);
+    levelWithBox(Option2[0], txtSelectSound[7]);
     step->addLayout(always);
     Option2[1] = makeOption(
         QStringLiteral(
@@ -87,9 +91,11 @@ void frmOption::buildSoundPage(QGroupBox* page) {
     stepCases->setContentsMargins(24, 0, 0, 0);
     for (int k = 0; k < 3; ++k) {
         Label1[3 + k] = makeLabel(QString::fromUtf16(caseCaptions[k]), Frame2[1]);
-        stepCases->addWidget(Label1[3 + k], k, 0);
-        stepCases->addLayout(pathRow(txtSelectSound[8 + k], cmdSelectSound[8 + k], Frame2[1]), k,
-                             1);
+        stepCases->addWidget(Label1[3 + k], k, 0, Qt::AlignTop);
+        stepCases->addLayout(pathRow(txtSelectSound[8 + k], cmdSelectSound[8 + k],
+                                     lblSoundWarning[8 + k], Frame2[1]),
+                             k, 1);
+        levelWithBox(Label1[3 + k], txtSelectSound[8 + k]);
     }
     step->addLayout(stepCases);
     step->addStretch(1);
@@ -108,8 +114,10 @@ void frmOption::buildSoundPage(QGroupBox* page) {
     tape->addWidget(Frame9);
     auto* tapeAlways = new QHBoxLayout;
     Option2[2] = makeOption(QStringLiteral("常に右記のサウンドを鳴らす"), Frame2[0]);
-    tapeAlways->addWidget(Option2[2]);
-    tapeAlways->addLayout(pathRow(txtSelectSound[3], cmdSelectSound[3], Frame2[0]), 1);
+    tapeAlways->addWidget(Option2[2], 0, Qt::AlignTop);
+    tapeAlways->addLayout(
+        pathRow(txtSelectSound[3], cmdSelectSound[3], lblSoundWarning[3], Frame2[0]), 1);
+    levelWithBox(Option2[2], txtSelectSound[3]);
     tape->addLayout(tapeAlways);
     Option2[3] = makeOption(
         QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
@@ -122,9 +130,11 @@ void frmOption::buildSoundPage(QGroupBox* page) {
     tapeCases->setContentsMargins(24, 0, 0, 0);
     for (int k = 0; k < 3; ++k) {
         Label1[9 + k] = makeLabel(QString::fromUtf16(caseCaptions[k]), Frame2[0]);
-        tapeCases->addWidget(Label1[9 + k], k, 0);
-        tapeCases->addLayout(pathRow(txtSelectSound[4 + k], cmdSelectSound[4 + k], Frame2[0]), k,
-                             1);
+        tapeCases->addWidget(Label1[9 + k], k, 0, Qt::AlignTop);
+        tapeCases->addLayout(pathRow(txtSelectSound[4 + k], cmdSelectSound[4 + k],
+                                     lblSoundWarning[4 + k], Frame2[0]),
+                             k, 1);
+        levelWithBox(Label1[9 + k], txtSelectSound[4 + k]);
     }
     tape->addLayout(tapeCases);
     tape->addStretch(1);

@@ -112,87 +112,114 @@ OptionInfo frmOption::GetOptionInfo() const {
     };
 }
 
-// The order is the one a user's clicks would follow: a box set here raises its handler, which
-// enables or shows the controls that depend on it.
-void frmOption::SetOptionInfo(const OptionInfo& info) {
-    const ::DataDirInfo& dirs = info.DataDirInfo;
-    Text2[0]->setText(dirs.FareDataDir);
-    Text2[1]->setText(dirs.TapeDataDir);
+namespace {
 
-    const ::PanelInfo& panel = info.PanelInfo;
-    setCheckBoxValue(Check1, panel.UseSeiriNumAuto);
-    Command5[0]->setBackColor(panel.SeiriNumColorOff);
-    Command5[1]->setBackColor(panel.SeiriNumColorOn1);
-    Command5[2]->setBackColor(panel.SeiriNumColorOn2);
-    setListIndex(Combo2, panel.SeiriNumStyle);
-    setCheckBoxValue(Check2, panel.SeiriNumZeroPad);
-    Option3[0]->setValue(panel.PanelAuto);
-    Option3[1]->setValue(panel.PanelEach);
-    Option3[7]->setValue(panel.PanelOffBuiltin);
-    Option3[6]->setValue(panel.PanelOffUser);
-    Option3[3]->setValue(panel.PanelOn1Builtin);
-    Option3[2]->setValue(panel.PanelOn1User);
-    Option3[4]->setValue(panel.PanelOn2Builtin);
-    Option3[5]->setValue(panel.PanelOn2User);
-    txtSelectPanel[0]->setText(panel.PanelOffFile);
-    txtSelectPanel[1]->setText(panel.PanelOn1File);
-    txtSelectPanel[2]->setText(panel.PanelOn2File);
+// The groups in the order a user's clicks would follow: a box set here raises its handler,
+// which enables or shows the controls that depend on it.
+
+void putDataDirInfo(frmOption& d, const ::DataDirInfo& dirs) {
+    d.Text2[0]->setText(dirs.FareDataDir);
+    d.Text2[1]->setText(dirs.TapeDataDir);
+}
+
+void putPanelInfo(frmOption& d, const ::PanelInfo& panel) {
+    setCheckBoxValue(d.Check1, panel.UseSeiriNumAuto);
+    d.Command5[0]->setBackColor(panel.SeiriNumColorOff);
+    d.Command5[1]->setBackColor(panel.SeiriNumColorOn1);
+    d.Command5[2]->setBackColor(panel.SeiriNumColorOn2);
+    setListIndex(d.Combo2, panel.SeiriNumStyle);
+    setCheckBoxValue(d.Check2, panel.SeiriNumZeroPad);
+    d.Option3[0]->setValue(panel.PanelAuto);
+    d.Option3[1]->setValue(panel.PanelEach);
+    d.Option3[7]->setValue(panel.PanelOffBuiltin);
+    d.Option3[6]->setValue(panel.PanelOffUser);
+    d.Option3[3]->setValue(panel.PanelOn1Builtin);
+    d.Option3[2]->setValue(panel.PanelOn1User);
+    d.Option3[4]->setValue(panel.PanelOn2Builtin);
+    d.Option3[5]->setValue(panel.PanelOn2User);
+    d.txtSelectPanel[0]->setText(panel.PanelOffFile);
+    d.txtSelectPanel[1]->setText(panel.PanelOn1File);
+    d.txtSelectPanel[2]->setText(panel.PanelOn2File);
+}
+
+void putDegitOptInfo(frmOption& d, const ::DegitOptInfo& degit) {
+    d.Command8[0]->setBackColor(degit.DegitBackColor);
+    d.Command8[1]->setBackColor(degit.DegitBaseForeColor);
+    d.Command8[2]->setBackColor(degit.DegitLitForeColor);
+    setCheckBoxValue(d.Check3[0], degit.InfoOrderUse);
+    setListIndex(d.Combo4[0], degit.InfoOrderCell);
+    setCheckBoxValue(d.Check3[4], degit.InfoOrderFromZero);
+    setCheckBoxValue(d.Check3[1], degit.InfoSeiriUse);
+    setListIndex(d.Combo4[1], degit.InfoSeiriCell);
+    setCheckBoxValue(d.Check3[2], degit.InfoRouteUse);
+    setListIndex(d.Combo4[2], degit.InfoRouteCell);
+    setCheckBoxValue(d.Check3[3], degit.InfoColUse);
+    setListIndex(d.Combo4[4], degit.InfoColColumn);
+    setListIndex(d.Combo4[3], degit.InfoColCell);
+    d.S_Degit1->setBackColor(d.Command8[0]->backColor());
+    d.S_Degit1->setBaseForeColor(d.Command8[1]->backColor());
+    d.S_Degit1->setDegitForeColor(d.Command8[2]->backColor());
+}
+
+void putChimeiOptInfo(frmOption& d, const ::ChimeiOptInfo& chimei) {
+    d.Command9[0]->setBackColor(chimei.ChimeiBackColor);
+    d.Command9[1]->setBackColor(chimei.ChimeiForeColor);
+    setListIndex(d.Combo3, chimei.ChimeiFontMode);
+    setCheckBoxValue(d.Check4, chimei.ChimeiFontBold);
+}
+
+void putSoundInfo(frmOption& d, const ::SoundInfo& sound) {
+    d.txtSelectSound[0]->setText(sound.SndRouteSet);
+    d.txtSelectSound[1]->setText(sound.SndReset);
+    d.Option6[0]->setValue(sound.SndStepSync);
+    d.Option6[1]->setValue(sound.SndStepAsync);
+    d.Option2[0]->setValue(sound.SndStepAlways);
+    d.Option2[1]->setValue(sound.SndStepByColumn);
+    d.txtSelectSound[7]->setText(sound.SndStepFile);
+    setListIndex(d.Combo1, sound.SndStepColumn);
+    d.txtSelectSound[8]->setText(sound.SndStepFile1);
+    d.txtSelectSound[9]->setText(sound.SndStepFile2);
+    d.txtSelectSound[10]->setText(sound.SndStepFile3);
+    d.Option7[0]->setValue(sound.SndTapeSync);
+    d.Option7[1]->setValue(sound.SndTapeAsync);
+    d.Option2[2]->setValue(sound.SndTapeAlways);
+    d.Option2[3]->setValue(sound.SndTapeByFlag);
+    d.txtSelectSound[3]->setText(sound.SndTapeFile);
+    d.txtSelectSound[4]->setText(sound.SndTapeFile1);
+    d.txtSelectSound[5]->setText(sound.SndTapeFile2);
+    d.txtSelectSound[6]->setText(sound.SndTapeFile3);
+}
+
+void putSeiriPrevInfo(frmOption& d, const ::SeiriPrevInfo& prev) {
+    setCheckBoxValue(d.chkUseSeiriPrev, prev.UseSeiriPrev);
+    d.txtSeiriPlgDir->setText(prev.SeiriPlgPath);
+    d.Option4[0]->setValue(prev.DateModePrint);
+    d.Option4[1]->setValue(prev.DateModeKeep);
+    d.Option4[2]->setValue(prev.DateModeFixed);
+    d.Label10->setText(prev.FixedDate);
+}
+
+}  // namespace
+
+void frmOption::SetOptionInfo(const OptionInfo& info) {
+    putDataDirInfo(*this, info.DataDirInfo);
+    putPanelInfo(*this, info.PanelInfo);
     // The loaded panel pictures and label colours show at once.
     reapplyBacklight();
-
-    const ::DegitOptInfo& degit = info.DegitOptInfo;
-    Command8[0]->setBackColor(degit.DegitBackColor);
-    Command8[1]->setBackColor(degit.DegitBaseForeColor);
-    Command8[2]->setBackColor(degit.DegitLitForeColor);
-    setCheckBoxValue(Check3[0], degit.InfoOrderUse);
-    setListIndex(Combo4[0], degit.InfoOrderCell);
-    setCheckBoxValue(Check3[4], degit.InfoOrderFromZero);
-    setCheckBoxValue(Check3[1], degit.InfoSeiriUse);
-    setListIndex(Combo4[1], degit.InfoSeiriCell);
-    setCheckBoxValue(Check3[2], degit.InfoRouteUse);
-    setListIndex(Combo4[2], degit.InfoRouteCell);
-    setCheckBoxValue(Check3[3], degit.InfoColUse);
-    setListIndex(Combo4[4], degit.InfoColColumn);
-    setListIndex(Combo4[3], degit.InfoColCell);
-    S_Degit1->setBackColor(Command8[0]->backColor());
-    S_Degit1->setBaseForeColor(Command8[1]->backColor());
-    S_Degit1->setDegitForeColor(Command8[2]->backColor());
-
-    const ::ChimeiOptInfo& chimei = info.ChimeiOptInfo;
-    Command9[0]->setBackColor(chimei.ChimeiBackColor);
-    Command9[1]->setBackColor(chimei.ChimeiForeColor);
-    setListIndex(Combo3, chimei.ChimeiFontMode);
-    setCheckBoxValue(Check4, chimei.ChimeiFontBold);
-
-    const ::SoundInfo& sound = info.SoundInfo;
-    txtSelectSound[0]->setText(sound.SndRouteSet);
-    txtSelectSound[1]->setText(sound.SndReset);
-    Option6[0]->setValue(sound.SndStepSync);
-    Option6[1]->setValue(sound.SndStepAsync);
-    Option2[0]->setValue(sound.SndStepAlways);
-    Option2[1]->setValue(sound.SndStepByColumn);
-    txtSelectSound[7]->setText(sound.SndStepFile);
-    setListIndex(Combo1, sound.SndStepColumn);
-    txtSelectSound[8]->setText(sound.SndStepFile1);
-    txtSelectSound[9]->setText(sound.SndStepFile2);
-    txtSelectSound[10]->setText(sound.SndStepFile3);
-    Option7[0]->setValue(sound.SndTapeSync);
-    Option7[1]->setValue(sound.SndTapeAsync);
-    Option2[2]->setValue(sound.SndTapeAlways);
-    Option2[3]->setValue(sound.SndTapeByFlag);
-    txtSelectSound[3]->setText(sound.SndTapeFile);
-    txtSelectSound[4]->setText(sound.SndTapeFile1);
-    txtSelectSound[5]->setText(sound.SndTapeFile2);
-    txtSelectSound[6]->setText(sound.SndTapeFile3);
-
-    const ::SeiriPrevInfo& prev = info.SeiriPrevInfo;
-    setCheckBoxValue(chkUseSeiriPrev, prev.UseSeiriPrev);
-    txtSeiriPlgDir->setText(prev.SeiriPlgPath);
-    Option4[0]->setValue(prev.DateModePrint);
-    Option4[1]->setValue(prev.DateModeKeep);
-    Option4[2]->setValue(prev.DateModeFixed);
-    Label10->setText(prev.FixedDate);
+    putDegitOptInfo(*this, info.DegitOptInfo);
+    putChimeiOptInfo(*this, info.ChimeiOptInfo);
+    putSoundInfo(*this, info.SoundInfo);
+    putSeiriPrevInfo(*this, info.SeiriPrevInfo);
     // A stored plug-in that is gone or no longer valid is passed over silently.
     QString plugin = txtSeiriPlgDir->text();
     SetPlgin(plugin);
+}
+
+void frmOption::putOptionInfo(const OptionInfo& info) {
+    putDataDirInfo(*this, info.DataDirInfo);
+    putPanelInfo(*this, info.PanelInfo);
+    putDegitOptInfo(*this, info.DegitOptInfo);
+    putChimeiOptInfo(*this, info.ChimeiOptInfo);
+    putSoundInfo(*this, info.SoundInfo);
+    putSeiriPrevInfo(*this, info.SeiriPrevInfo);
 }

@@ -3,10 +3,10 @@
 #include <QString>
 
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 class OptionButton;
 
@@ -17,8 +17,12 @@ QLabel* makeLabel(const QString& text, QWidget* parent, bool wrap = false);
 
 QPushButton* makeEllipsisButton(QWidget* parent);
 
-// A path box with its "..." button on one row.
-QHBoxLayout* pathRow(QLineEdit*& box, QPushButton*& button, QWidget* parent);
+// A path box with its "..." button on one row, and under them the box's warning line.
+QVBoxLayout* pathRow(QLineEdit*& box, QPushButton*& button, QLabel*& warning, QWidget* parent);
+
+// A caption or option button placed at the top of the path row beside it: as high as the
+// box, so that it stays level with the box when the warning line shows.
+void levelWithBox(QWidget* beside, const QLineEdit* box);
 
 OptionButton* makeOption(const QString& text, QWidget* parent, bool wrap = false);
 
@@ -26,5 +30,9 @@ OptionButton* makeOption(const QString& text, QWidget* parent, bool wrap = false
 QComboBox* makeNumberList(QWidget* parent);
 
 QLabel* makeNote(const QString& text, QWidget* parent);
+
+// The line under a path box that tells why its folder or file cannot be used; hidden while
+// there is nothing to tell.
+QLabel* makeWarning(QWidget* parent);
 
 }  // namespace option_pages

@@ -167,9 +167,9 @@ QStringList phrasesOf(const QString& text) {
 }
 
 // Voice thread: reads, renders and converts the sentence into stream, phrase by phrase.
-void renderSentence(const QString& text, const KanaReader& reader, EspeakSynthesizer& synthesizer,
-                    const SpeechSettings& settings, int mixerRate, int mixerChannels,
-                    SpeechStream& stream) {
+void renderSentence(const QString& text, const KanaReader& reader, const ReadingTable& readings,
+                    EspeakSynthesizer& synthesizer, const SpeechSettings& settings, int mixerRate,
+                    int mixerChannels, SpeechStream& stream) {
     SDL_AudioStream* converter =
         SDL_NewAudioStream(AUDIO_S16SYS, 1, synthesizer.sampleRate(), AUDIO_S16SYS,
                            static_cast<Uint8>(mixerChannels), mixerRate);
@@ -192,7 +192,7 @@ void renderSentence(const QString& text, const KanaReader& reader, EspeakSynthes
         if (stream.ended()) {
             break;
         }
-        const QString reading = reader.readingOf(phrase);
+        const QString reading = reader.readingOf(phrase, readings);
         // The synthesizer renders a moment of silence even for nothing.
         if (reading.trimmed().isEmpty()) {
             continue;
@@ -278,11 +278,13 @@ void EspeakSpeechEngine::SpeakText(const QString& text) {
         return;
     }
     stream_ = stream;
-    EspeakSynthesizer::runOnVoiceThread([text, reader = reader_, synthesizer = synthesizer_,
-                                         settings = settings_, rate = mixer_->sampleRate(),
+    EspeakSynthesizer::runOnVoiceThread([text, reader = reader_, readings = readings_,
+                                         synthesizer = synthesizer_, settings = settings_,
+                                         rate = mixer_->sampleRate(),
                                          channels = mixer_->channelCount(), stream] {
         if (!stream->ended()) {
-            renderSentence(text, *reader, *synthesizer, settings, rate, channels, *stream);
+            renderSentence(text, *reader, *readings, *synthesizer, settings, rate, channels,
+                           *stream);
         }
     });
 }
@@ -319,4 +321,8 @@ void EspeakSpeechEngine::ShowAdjustDialog(QWidget* owner, const QString& title) 
         settings_ = *chosen;
         saveSpeechSettings(settingsPath_, settings_);
     }
+}
+
+void EspeakSpeechEngine::SetReadings(ReadingTable readings) {
+    readings_ = std::make_shared<const ReadingTable>(std::move(readings));
 }

@@ -49,6 +49,7 @@ class EspeakSpeechEngine final : public SpeechEngine {
     void StopSpeech() override;
     int32_t SpeechStatus() const override;
     void ShowAdjustDialog(QWidget* owner, const QString& title) override;
+    void SetReadings(ReadingTable readings) override;
 
     const SpeechSettings& settings() const { return settings_; }
     // From SpeakText until the mixer has taken the last of the sentence.
@@ -75,6 +76,8 @@ class EspeakSpeechEngine final : public SpeechEngine {
     QString settingsPath_;
     SpeechAdjuster adjuster_;
     SpeechSettings settings_;
+    // Taken by each sentence as it starts, so a new table never changes one on its way.
+    std::shared_ptr<const ReadingTable> readings_ = std::make_shared<const ReadingTable>();
     // Endless silence on the speech channel, which the sentence's stream is written over.
     Mix_Chunk* carrier_ = nullptr;
     std::shared_ptr<SpeechStream> stream_;

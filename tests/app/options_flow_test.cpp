@@ -1,5 +1,5 @@
 // The options dialog opened from the panel's 設定...: modal over a disabled board and panel,
-// applied by OK, the stop name drawn again afterwards.
+// applied by OK, the stop name drawn again afterwards; キャンセル leaves the board alone.
 
 #include <functional>
 
@@ -40,7 +40,13 @@ class OptionsFlowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void theDialogIsModalOverDisabledWindowsAndOkEndsIt() {
+    void theDialogIsModalOverDisabledWindows_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("キャンセル") << false;
+    }
+    void theDialogIsModalOverDisabledWindows() {
+        QFETCH(bool, ok);
         HakobeFixture f;
         bool boardEnabled = true, panelEnabled = true, visible = false, modal = false;
         withDialogOpen(f, [&](frmOption& dialog) {
@@ -48,10 +54,7 @@ class OptionsFlowTest : public QObject {
             panelEnabled = f.panel().isEnabled();
             visible = dialog.isVisible();
             modal = dialog.isModal();
-            // Neither Escape nor a close request ends it.
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            dialog.close();
-            QVERIFY(dialog.isVisible());
+            if (!ok) QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
         });
         QVERIFY(!boardEnabled);
         QVERIFY(!panelEnabled);
@@ -113,16 +116,24 @@ class OptionsFlowTest : public QObject {
     }
 
     // After OK the current stop's name is drawn again, also while display clear blanks the
-    // fares, which stay blank.
+    // fares, which stay blank. After キャンセル the board stays as it was.
+    void theStopNameIsDrawnAgainAfterOk_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("キャンセル") << false;
+    }
     void theStopNameIsDrawnAgainAfterOk() {
+        QFETCH(bool, ok);
         HakobeFixture f;
         f.writeRoute(3, 4);
         f.setRoute("3", "1");
         f.click(f.panel().Command2[1]);
         f.click(f.panel().Check1);
         QCOMPARE(f.system().shownChimei(), QString());
-        withDialogOpen(f, [](frmOption&) {});
-        QCOMPARE(f.system().shownChimei(), stopName(2));
+        withDialogOpen(f, [ok](frmOption& d) {
+            if (!ok) QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        QCOMPARE(f.system().shownChimei(), ok ? stopName(2) : QString());
         QCOMPARE(f.shown(5), QString());
     }
 };

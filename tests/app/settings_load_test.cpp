@@ -134,6 +134,27 @@ class SettingsLoadTest : public QObject {
         QCOMPARE(f.panel().HScroll1[0]->value(), 300);
     }
 
+    // A file saved with the panel folded near the screen's right edge and the fold-out open
+    // (as an earlier version left it): the panel opens at its stored height with all of its
+    // preview on the screen.
+    void aStoredOpenFoldOutNearTheRightEdgeStaysOnTheScreen() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hakobe.in4"));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        StoredSettings stored = storedSettings();
+        stored.CtrlDataInfo.CtlLeft = (area.right() - 360) * 15;
+        stored.CtrlDataInfo.CtlTop = (area.bottom() - 300) * 15;
+        saveSettingsFile(path, stored);
+        HakobeFixture f(true, path);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.panel()));
+
+        QVERIFY(f.messages.shown.isEmpty());
+        const QRect frame = f.panel().frameGeometry();
+        QCOMPARE(f.panel().width(), 600);
+        QCOMPARE(frame.right(), area.right());
+        QCOMPARE(frame.top(), area.bottom() - 300);
+    }
+
     void aMissingFileIsTheFirstRun() {
         QTemporaryDir dir;
         HakobeFixture f(true, dir.filePath(QStringLiteral("none.in4")));

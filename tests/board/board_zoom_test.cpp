@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -140,6 +141,16 @@ QAction* actionNamed(QMenu* menu, const QString& text) {
         }
     }
     return nullptr;
+}
+
+// The available area of the test's screen of that name (tests/support/two_screens.json).
+QRect screenArea(const QString& name) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen->availableGeometry();
+        }
+    }
+    return {};
 }
 
 void closePopups() {
@@ -417,6 +428,75 @@ class BoardZoomTest : public QObject {
         actionNamed(menu, u"×1"_qs)->trigger();
         QCOMPARE(next.Zoom(), 1);
         QCOMPARE(QSettings(path, QSettings::IniFormat).value("board/zoom").toInt(), 1);
+    }
+
+    // The large screen holds the board at ×4; the 1280 × 800 one beside it only at ×2, ×3 being
+    // 1893 pixels wide. The menu follows the screen the board is on when it opens.
+    void theMenuOffersTheZoomsThatFitTheBoardsScreen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QList<bool>>("offered");  // ×1 to ×4
+        QTest::newRow("large") << u"large"_qs << QList<bool>{true, true, true, true};
+        QTest::newRow("1280 × 800") << u"laptop"_qs << QList<bool>{true, true, false, false};
+    }
+    void theMenuOffersTheZoomsThatFitTheBoardsScreen() {
+        QFETCH(QString, screen);
+        QFETCH(QList<bool>, offered);
+        QTemporaryDir dir;
+        Form1 board;
+        board.setViewSettingsPath(dir.filePath(u"view.ini"_qs));
+        board.move(screenArea(u"large"_qs).topLeft());
+        QMenu* menu = openContextMenu(board, QPoint(20, 270));
+        QVERIFY(actionNamed(menu, u"×4"_qs)->isEnabled());
+        closePopups();
+
+        board.move(screenArea(screen).topLeft() + QPoint(10, 10));
+        menu = openContextMenu(board, QPoint(20, 270));
+        QVERIFY(menu != nullptr);
+        for (int zoom = 1; zoom <= 4; ++zoom) {
+            QCOMPARE(actionNamed(menu, u"×%1"_qs.arg(zoom))->isEnabled(), offered[zoom - 1]);
+        }
+    }
+
+    // The stored zoom itself is kept: back on a screen that holds it, the board comes up at it.
+    void aStoredZoomTooLargeForTheScreenComesUpAtTheLargestThatFits_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("1280 × 800") << u"laptop"_qs << 2;
+        QTest::newRow("large") << u"large"_qs << 4;
+    }
+    void aStoredZoomTooLargeForTheScreenComesUpAtTheLargestThatFits() {
+        QFETCH(QString, screen);
+        QFETCH(int, zoom);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"view.ini"_qs);
+        QSettings(path, QSettings::IniFormat).setValue("board/zoom", 4);
+        Form1 board;
+        board.move(screenArea(screen).topLeft());
+        board.setViewSettingsPath(path);
+        QCOMPARE(board.Zoom(), zoom);
+        QCOMPARE(board.size(), QSize(631, 284) * zoom);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("board/zoom").toInt(), 4);
+    }
+
+    // Enlarged from the menu near the screen's right edge, the board moves left just so far
+    // that all of it is on its screen; made smaller, it stays where it is.
+    void anEnlargedBoardStaysOnItsScreen() {
+        QTemporaryDir dir;
+        const QRect laptop = screenArea(u"laptop"_qs);
+        Form1 board;
+        board.setViewSettingsPath(dir.filePath(u"view.ini"_qs));
+        board.move(laptop.topLeft() + QPoint(500, 100));
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QMenu* menu = openContextMenu(board, QPoint(20, 270));
+        actionNamed(menu, u"×2"_qs)->trigger();
+        closePopups();
+        QCOMPARE(board.Zoom(), 2);
+        QCOMPARE(board.frameGeometry(), QRect(laptop.right() + 1 - 1262, 100, 1262, 568));
+
+        menu = openContextMenu(board, QPoint(20, 270) * 2);
+        actionNamed(menu, u"×1"_qs)->trigger();
+        QCOMPARE(board.frameGeometry(), QRect(laptop.right() + 1 - 1262, 100, 631, 284));
     }
 
     void settingTheZoomFromCodeKeepsNothing() {

@@ -424,6 +424,83 @@ class PanelWindowTest : public QObject {
         QCOMPARE(unshown.frameGeometry().topLeft(), QPoint(100, 50));
     }
 
+    // The fold-out widens the panel to the right. Where the wider frame would reach past the
+    // screen's available area it moves left and up just so far; folding in leaves it there.
+    void theOpenedPreviewStaysOnTheScreen_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<Qt::Corner>("corner");
+        QTest::addColumn<bool>("moves");
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("at the start place") << area.bottomRight() << Qt::BottomRightCorner << true;
+        QTest::newRow("near the right edge")
+            << area.topLeft() + QPoint(area.width() - 400, 30) << Qt::TopLeftCorner << true;
+        QTest::newRow("with room to the right")
+            << area.topLeft() + QPoint(20, 30) << Qt::TopLeftCorner << false;
+    }
+    void theOpenedPreviewStaysOnTheScreen() {
+        QFETCH(QPoint, point);
+        QFETCH(Qt::Corner, corner);
+        QFETCH(bool, moves);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        panel->placeFrame(point, corner);
+        const QRect closed = panel->frameGeometry();
+
+        QTest::mouseClick(panel->Check4, Qt::LeftButton);
+        const QRect open = panel->frameGeometry();
+        QCOMPARE(panel->width(), 600);
+        QVERIFY2(area.contains(open), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                     .arg(open.x())
+                                                     .arg(open.y())
+                                                     .arg(open.width())
+                                                     .arg(open.height())));
+        QCOMPARE(open.top(), closed.top());
+        if (moves) {
+            QCOMPARE(open.right(), area.right());
+        } else {
+            QCOMPARE(open.topLeft(), closed.topLeft());
+        }
+
+        QTest::mouseClick(panel->Check4, Qt::LeftButton);
+        QCOMPARE(panel->width(), 359);
+        QCOMPARE(panel->frameGeometry().topLeft(), open.topLeft());
+    }
+
+    // A stored open fold-out at a place where only the folded panel had room: the stored place
+    // is taken and the wider frame then kept on the screen, also when the panel's frame is
+    // known only once it is first shown.
+    void aStoredOpenPreviewStaysOnTheScreen_data() {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("shown panel") << true;
+        QTest::newRow("panel not shown yet") << false;
+    }
+    void aStoredOpenPreviewStaysOnTheScreen() {
+        QFETCH(bool, shownBefore);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        RecordingPanelHost otherHost;
+        frmCtl fresh(otherHost);
+        if (shownBefore) {
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        }
+        CtrlDataInfo stored = startState(fresh);
+        const QPoint place = area.topLeft() + QPoint(area.width() - 400, area.height() - 250);
+        stored.CtlLeft = place.x() * 15;
+        stored.CtlTop = place.y() * 15;
+        stored.SeiriPrevOpen = 1;
+        fresh.SetCtrlDataInfo(stored);
+        if (!shownBefore) {
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        }
+        const QRect frame = fresh.frameGeometry();
+        QCOMPARE(fresh.width(), 600);
+        QCOMPARE(frame.right(), area.right());
+        QCOMPARE(frame.top(), place.y());
+        CtrlDataInfo saved;
+        fresh.GetCtrlDataInfo(saved);
+        QCOMPARE(saved.CtlLeft, frame.left() * 15);
+    }
+
     void storedValuesTheControlsCannotTakeAreErrors_data() {
         QTest::addColumn<CtrlDataInfo>("stored");
         QTest::addColumn<int>("error");

@@ -213,6 +213,48 @@ class FrmOptionPluginTest : public QObject {
         QCOMPARE(d.Label10->text(), QStringLiteral("2031/03/07"));
     }
 
+    // キャンセル puts back the plug-in the dialog showed: its path, property lines and
+    // comment here, and on the panel the company list with its choice and the preview's size.
+    void cancelPutsBackThePlugin_data() {
+        QTest::addColumn<QByteArray>("change");
+        QTest::newRow("another plug-in chosen") << QByteArray("plain");
+        QTest::newRow("a file that is no plug-in chosen") << QByteArray("bad");
+        QTest::newRow("the plug-in cleared") << QByteArray("clear");
+    }
+    void cancelPutsBackThePlugin() {
+        QFETCH(QByteArray, change);
+        QTemporaryDir dir;
+        BoardRig rig;
+        frmOption& d = rig.dialog;
+        OptionInfo info = d.GetOptionInfo();
+        info.SeiriPrevInfo.UseSeiriPrev = 1;
+        info.SeiriPrevInfo.SeiriPlgPath = writeFile(dir, "bar.4SP", kBarcodePlugin);
+        d.SetOptionInfo(info);
+        rig.panel.Combo1->setCurrentIndex(1);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseClick(d.Option1[5], Qt::LeftButton);
+        const QStringList lines = listLines(d.List1);
+
+        if (change == "clear") {
+            d.Command11->click();
+        } else {
+            answerNextFileDlg(change == "plain" ? writeFile(dir, "plain.4SP", kPlainPlugin)
+                                                : writeFile(dir, "bad.4SP", "hello\n"));
+            d.Command1->click();
+        }
+        QVERIFY(listLines(d.List1) != lines || rig.panel.Combo1->count() != 2);
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.txtSeiriPlgDir->text(), info.SeiriPrevInfo.SeiriPlgPath);
+        QCOMPARE(listLines(d.List1), lines);
+        QCOMPARE(d.txtPlginComment->toPlainText(), QStringLiteral("テスト用の整理券"));
+        QCOMPARE(companies(rig.panel.Combo1), (QStringList{"甲交通", "乙バス"}));
+        QCOMPARE(rig.panel.Combo1->currentIndex(), 1);
+        QCOMPARE(rig.panel.picSeirikenPrev->size(), QSize(150, 90));
+    }
+
     // Loading the settings loads the stored plug-in; one that is gone is passed over silently
     // and its path kept.
     void loadingTheSettingsLoadsTheStoredPlugin() {

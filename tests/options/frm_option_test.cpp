@@ -1,8 +1,9 @@
 // The options dialog's own behaviour: its initial state, the handlers its controls raise, the
 // option-button groups, the transfer to and from the settings records, its pages as drawn,
-// and that OK is its only way out.
+// and キャンセル in each of its ways putting every control back.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QCloseEvent>
@@ -94,12 +95,60 @@ QString captionOf(const QWidget* widget) {
     return widget->property("text").toString();
 }
 
+// The controls the check boxes and option buttons enable or show, and their states, also
+// while the dialog is hidden.
+std::vector<QWidget*> dependents(const frmOption& d) {
+    std::vector<QWidget*> all = infoDependents(d);
+    all.insert(all.end(), {d.Frame3, d.Frame6[0], d.Frame6[1], d.Frame6[2], d.Frame10, d.Frame7});
+    return all;
+}
+
+QStringList dependentStates(const frmOption& d) {
+    QStringList states;
+    for (const QWidget* widget : dependents(d)) {
+        states << QStringLiteral("%1 %2 %3")
+                      .arg(QLatin1String(widget->metaObject()->className()))
+                      .arg(widget->isEnabled() ? "enabled" : "disabled")
+                      .arg(widget->isVisibleTo(&d) ? "shown" : "hidden");
+    }
+    return states;
+}
+
+enum class WayOut { CancelButton, Escape, EscapeFromABox, Close, CloseEvent };
+
+void leave(frmOption& d, WayOut way) {
+    switch (way) {
+        case WayOut::CancelButton:
+            QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+            break;
+        case WayOut::Escape:
+            QTest::keyClick(&d, Qt::Key_Escape);
+            break;
+        case WayOut::EscapeFromABox:
+            // The key reaches the dialog only as the box passes it on.
+            d.Text2[0]->setFocus();
+            QTest::keyClick(d.Text2[0], Qt::Key_Escape);
+            break;
+        case WayOut::Close:
+            QVERIFY(d.close());
+            break;
+        case WayOut::CloseEvent: {
+            // As the window system sends it for the close box and Alt+F4.
+            QCloseEvent request;
+            QApplication::sendEvent(&d, &request);
+            QVERIFY(request.isAccepted());
+            break;
+        }
+    }
+}
+
 using Edit = void (*)(OptionInfo&);
 // Reads one field of a record as text, to compare what the controls hold.
 using Probe = QString (*)(const OptionInfo&);
 
 }  // namespace
 
+Q_DECLARE_METATYPE(WayOut)
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(Probe)
 
@@ -107,7 +156,8 @@ class FrmOptionTest : public QObject {
     Q_OBJECT
   private slots:
     void initialState();
-    void refusesEveryWayOutButOk();
+    void everyWayOutButOkPutsTheControlsBack_data();
+    void everyWayOutButOkPutsTheControlsBack();
     void pageButtonsBringTheirPageToTheFront_data();
     void pageButtonsBringTheirPageToTheFront();
     void check1InvertsLabelFrameOnEachChange_data();
@@ -137,8 +187,13 @@ void FrmOptionTest::initialState() {
     frmOption& d = rig.dialog;
     d.show();
     QCOMPARE(d.windowTitle(), QStringLiteral("オプション"));
-    QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+    // A close box and nothing else on the title bar.
+    QVERIFY(d.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(d.windowFlags() & Qt::CustomizeWindowHint);
+    QCOMPARE(d.Command4->text(), QStringLiteral("OK"));
+    QVERIFY(d.Command4->isDefault());
+    QCOMPARE(d.cmdCancel->text(), QStringLiteral("キャンセル"));
 
     QVERIFY(d.Option1[0]->isChecked());
     QCOMPARE(frontFrame(d.Frame1), 0);
@@ -188,27 +243,77 @@ void FrmOptionTest::initialState() {
     QCOMPARE(d.Label10->text(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
-void FrmOptionTest::refusesEveryWayOutButOk() {
-    BoardRig rig;
-    frmOption& d = rig.dialog;
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+void FrmOptionTest::everyWayOutButOkPutsTheControlsBack_data() {
+    QTest::addColumn<WayOut>("way");
+    QTest::newRow("キャンセル") << WayOut::CancelButton;
+    QTest::newRow("Escape") << WayOut::Escape;
+    QTest::newRow("Escape from a box") << WayOut::EscapeFromABox;
+    QTest::newRow("close") << WayOut::Close;
+    QTest::newRow("close request") << WayOut::CloseEvent;
+}
 
-    QTest::keyClick(&d, Qt::Key_Escape);
-    QVERIFY(d.isVisible());
-    // From a box with the focus, where the key reaches the dialog only as the box passes it on.
-    d.Text2[0]->setFocus();
-    QTest::keyClick(d.Text2[0], Qt::Key_Escape);
-    QVERIFY(d.isVisible());
-    QVERIFY(!d.close());
-    QVERIFY(d.isVisible());
-    QCloseEvent request;
-    QApplication::sendEvent(&d, &request);
-    QVERIFY(!request.isAccepted());
-    QVERIFY(d.isVisible());
+// Whatever the dialog held when it was shown comes back: every option, the controls its boxes
+// enable (also from a greyed box or a group with none selected, which the boxes' handlers
+// alone would not restore), the custom colours and the plug-in's lists. The page chosen stays.
+// OK after that keeps the edits, and a later cancel goes back to what OK left.
+void FrmOptionTest::everyWayOutButOkPutsTheControlsBack() {
+    QFETCH(WayOut, way);
+    OptionInfo greyed = boxesAll(false);
+    greyed.PanelInfo.UseSeiriNumAuto = 2;
+    greyed.PanelInfo.PanelAuto = 0;
+    greyed.SeiriPrevInfo.UseSeiriPrev = 2;
+    const std::pair<const char*, std::optional<OptionInfo>> starts[] = {
+        {"the dialog's own", std::nullopt},
+        {"all checked", boxesAll(true)},
+        {"greyed, no panel choice", greyed},
+    };
+    for (const auto& [name, start] : starts) {
+        qInfo("from %s", name);
+        BoardRig rig;
+        frmOption& d = rig.dialog;
+        if (start) d.SetOptionInfo(*start);
+        rig.custColors[3] = 0x0000FF;
+        d.List1->addItems({QStringLiteral("幅"), QStringLiteral("高さ")});
+        d.txtPlginComment->setPlainText(QStringLiteral("特記事項"));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QStringList shownOptions = fieldTexts(d.GetOptionInfo());
+        const QStringList shownStates = dependentStates(d);
+        const CustColors shownColours = rig.custColors;
+        const uint32_t boardColour = rig.board.Degit[1]->BackColor();
 
-    QTest::mouseClick(d.Command4, Qt::LeftButton);
-    QVERIFY(!d.isVisible());
+        QTest::mouseClick(d.Option1[4], Qt::LeftButton);
+        clickBox(d.Check1);
+        clickBox(d.Check1);
+        d.SetOptionInfo(richOptions());
+        rig.custColors[3] = 0x00FF00;
+        d.List1->clear();
+        d.txtPlginComment->clear();
+        QVERIFY(fieldTexts(d.GetOptionInfo()) != shownOptions);
+        leave(d, way);
+
+        QVERIFY(!d.isVisible());
+        QCOMPARE(fieldTexts(d.GetOptionInfo()), shownOptions);
+        QCOMPARE(dependentStates(d), shownStates);
+        QVERIFY(rig.custColors == shownColours);
+        QCOMPARE(d.List1->count(), 2);
+        QCOMPARE(d.txtPlginComment->toPlainText(), QStringLiteral("特記事項"));
+        QCOMPARE(rig.board.Degit[1]->BackColor(), boardColour);
+        QVERIFY(d.Option1[4]->isChecked());
+        QVERIFY(rig.messages.shown.isEmpty());
+
+        d.show();
+        d.SetOptionInfo(richOptions());
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(fieldTexts(d.GetOptionInfo()), fieldTexts(richOptions()));
+        QCOMPARE(rig.board.Degit[1]->BackColor(), richOptions().DegitOptInfo.DegitBackColor);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.Text2[1]->setText(QStringLiteral("/elsewhere"));
+        leave(d, way);
+        QCOMPARE(fieldTexts(d.GetOptionInfo()), fieldTexts(richOptions()));
+    }
 }
 
 void FrmOptionTest::pageButtonsBringTheirPageToTheFront_data() {

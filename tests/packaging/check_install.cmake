@@ -1,4 +1,5 @@
-# cmake -DBUILD_DIR=… -DPREFIX=… -DPROGRAM=… -DAUDIO_MODULE_FROM_BINDIR=… -P check_install.cmake
+# cmake -DBUILD_DIR=… -DPREFIX=… -DPROGRAM=… -DAUDIO_MODULE_FROM_BINDIR=… [-DPLACE_DICTIONARY=ON]
+#     -P check_install.cmake
 
 # The program finds its audio module where it looks for it, in the build tree and installed,
 # and loads the sound and speech libraries only through it.
@@ -44,5 +45,38 @@ execute_process(COMMAND ${PREFIX}/bin/hakobe-tool fare dump ${PREFIX}/share/hako
                 RESULT_VARIABLE dumped OUTPUT_VARIABLE dump ERROR_QUIET)
 if(NOT dumped EQUAL 0 OR NOT dump MATCHES "\"result\":\"Loaded\"")
     message(FATAL_ERROR "the installed tool does not read the installed samples: ${dump}")
+endif()
+# The place names are installed beside the samples and the installed tool reads with both
+# parts: 諫早 in running text comes from the MeCab dictionary alone, 取手 before 駅 (a door
+# handle to ipadic) from the table of whole names.
+if(PLACE_DICTIONARY)
+    foreach(file share/hakobe/places.dic share/hakobe/whole-names.tsv)
+        if(NOT EXISTS ${PREFIX}/${file})
+            message(FATAL_ERROR "not installed: ${file}")
+        endif()
+    endforeach()
+    foreach(case "諫早に行く=イサハヤニイク" "取手駅=トリデエキ")
+        string(REPLACE "=" ";" case ${case})
+        list(GET case 0 text)
+        list(GET case 1 reading)
+        execute_process(COMMAND ${PREFIX}/bin/hakobe-tool speak ${text}
+                        RESULT_VARIABLE spoken OUTPUT_VARIABLE speech ERROR_VARIABLE speechErrors)
+        if(NOT spoken EQUAL 0 OR NOT speech MATCHES "\"reading\":\"${reading}\"")
+            message(FATAL_ERROR "the installed tool does not read ${text} with the installed "
+                    "place names: ${speech}${speechErrors}")
+        endif()
+    endforeach()
+endif()
+
+# The package names what the program opens at run time and no library brings along: the
+# reading dictionary that the place names are compiled against, the voice data, the faces.
+include(${BUILD_DIR}/CPackConfig.cmake)
+foreach(package mecab-ipadic-utf8 espeak-ng-data qt6-qpa-plugins fonts-dseg)
+    if(NOT CPACK_DEBIAN_PACKAGE_DEPENDS MATCHES "(^|, )${package}(,|$)")
+        message(FATAL_ERROR "the package does not declare ${package}: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+    endif()
+endforeach()
+if(NOT CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
+    message(FATAL_ERROR "the package does not take its libraries from the programs")
 endif()
 message(STATUS "installed and checked in ${PREFIX}")

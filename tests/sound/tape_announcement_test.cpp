@@ -62,7 +62,8 @@ class TapeAnnouncement : public ::testing::Test {
     DefaultOptions options_;
     QuietGroup group_;
     RecordingProblemReport problems_;
-    mdlS_Tape tape_{player_, options_, group_, problems_};
+    QTemporaryDir userDir_;
+    mdlS_Tape tape_{player_, options_, group_, problems_, userDir_.filePath("yomi.csv")};
     RecordingSpeechEngine* voice_ = nullptr;
 };
 
@@ -143,6 +144,58 @@ TEST_F(TapeAnnouncement, OnlyAMissingFileGoesUnreported) {
     EXPECT_EQ(
         problems_.reported,
         QStringList{QStringLiteral("放送データを読めません：3tp.csv パスが見つかりません。")});
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString readingAt(const ReadingTable& table, const QString& sentence) {
+    const std::vector<ReadingMatch> matches = table.matchesIn(sentence);
+    return matches.size() == 1 ? matches[0].reading : QString();
+}
+
+// Route setting hands the voice the folder's readings over the user's, also when the route has
+// no announcement file, and a later folder without a table takes the folder's away.
+TEST_F(TapeAnnouncement, RouteSettingGivesTheVoiceTheFoldersAndTheUsersReadings) {
+    writeFile(userDir_.filePath("yomi.csv"), "十三,とみ\n熊谷,くまがい\n");
+    writeFile(dir_.filePath("yomi.csv"), "十三,じゅうそう\n");
+    tape_.TapeLoad(dir_.path() + u'/', "9");
+    EXPECT_FALSE(group_.enabled);
+    EXPECT_EQ(readingAt(voice_->readings, "十三"), QStringLiteral("ジュウソウ"));
+    EXPECT_EQ(readingAt(voice_->readings, "熊谷"), QStringLiteral("クマガイ"));
+
+    QTemporaryDir other;
+    tape_.TapeLoad(other.path() + u'/', "9");
+    EXPECT_EQ(readingAt(voice_->readings, "十三"), QStringLiteral("トミ"));
+}
+
+// A voice made after the route was set reads with that route's readings.
+TEST(TapeAnnouncementReadings, AVoiceMadeLaterGetsTheReadingsOfTheRouteSetBefore) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("yomi.csv"), "十三,じゅうそう\n");
+    RecordingSoundPlayer player;
+    DefaultOptions options;
+    QuietGroup group;
+    RecordingProblemReport problems;
+    mdlS_Tape tape{player, options, group, problems, dir.filePath("none.csv")};
+    tape.TapeLoad(dir.path() + u'/', "9");
+    RecordingSpeechEngine* voice = nullptr;
+    tape.TapeInit([&] {
+        auto engine = std::make_unique<RecordingSpeechEngine>();
+        voice = engine.get();
+        return engine;
+    });
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(readingAt(voice->readings, "十三"), QStringLiteral("ジュウソウ"));
+}
+
+TEST_F(TapeAnnouncement, TryingAReadingSpeaksTheSentenceAsAnAnnouncement) {
+    voice_->calls.clear();
+    tape_.TapeTrySpeak("次は、十三です。");
+    EXPECT_EQ(voice_->calls, (QStringList{"StopSpeech", "SpeakText:次は、十三です。"}));
 }
 
 }  // namespace

@@ -185,4 +185,29 @@ TEST(TapeDump, WrongCommandLinesAreUsageErrors) {
     }
 }
 
+// The folder's reading table is read as route setting reads it, and its bad lines are listed.
+TEST(TapeDump, ListsTheBadLinesOfTheFoldersReadings) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile tape(dir.filePath("1tp.csv"));
+    ASSERT_TRUE(tape.open(QIODevice::WriteOnly));
+    tape.write("a,0,0\r\n");
+    tape.close();
+    QFile readings(dir.filePath("yomi.csv"));
+    ASSERT_TRUE(readings.open(QIODevice::WriteOnly));
+    readings.write(QStringLiteral("十三,じゅうそう\r\n\r\n十三,十\r\n").toUtf8());
+    readings.close();
+
+    const ToolRun run = tapeDump({"dump", dir.path(), "1"});
+    EXPECT_EQ(run.exitCode, 0);
+    const QJsonObject out = QJsonDocument::fromJson(run.output).object();
+    EXPECT_EQ(out["readingsFile"].toString(), dir.filePath("yomi.csv"));
+    const QJsonArray skipped = out["readingsSkipped"].toArray();
+    ASSERT_EQ(skipped.size(), 1);
+    EXPECT_EQ(skipped[0].toObject()["line"].toInt(), 3);
+    EXPECT_EQ(skipped[0].toObject()["reason"].toString(),
+              QStringLiteral("読みにかなと「ー」以外の文字があります"));
+    EXPECT_TRUE(run.output.endsWith("}]}\n"));
+}
+
 }  // namespace

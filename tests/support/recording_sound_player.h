@@ -26,6 +26,7 @@ class RecordingSoundPlayer final : public SoundPlayer {
     void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                  int16_t waitMs) override {
         plays.push_back(SoundRequest{fileName, channel, sync, waitMs});
+        if (journal) *journal << QStringLiteral("SndPlay %1 %2").arg(channel, fileName);
         if (problems && unplayable.contains(fileName)) {
             problems->reportProblem(QStringLiteral("unplayable %1 %2").arg(channel, fileName));
         }
@@ -35,6 +36,9 @@ class RecordingSoundPlayer final : public SoundPlayer {
 
     std::vector<SoundRequest> plays;
     int closeAllCount = 0;
+    // When set, every play is written here too ("SndPlay <channel> <file>"), to see its order
+    // among other fakes' calls.
+    QStringList* journal = nullptr;
     ProblemReport* problems = nullptr;
     QStringList unplayable;
 };

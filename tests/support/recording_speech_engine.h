@@ -8,7 +8,8 @@
 #include "sound/sound_ports.h"
 
 // A speech engine that records its calls in order ("StopSpeech", "SpeakText:<text>",
-// "ShowAdjustDialog:<title>") and reports the status it is given.
+// "ShowAdjustDialog:<title>") and reports the status it is given. The readings are kept apart
+// from the calls: they are set at every route setting, which the call lists are not about.
 class RecordingSpeechEngine final : public SpeechEngine {
   public:
     explicit RecordingSpeechEngine(bool* destroyed = nullptr) : destroyed_(destroyed) {}
@@ -28,7 +29,14 @@ class RecordingSpeechEngine final : public SpeechEngine {
         calls.append(QStringLiteral("ShowAdjustDialog:") + title);
     }
 
+    void SetReadings(ReadingTable table) override {
+        readings = std::move(table);
+        ++readingsSet;
+    }
+
     QStringList calls;
+    ReadingTable readings;
+    int readingsSet = 0;
     int32_t status = 0;
     QWidget* dialogOwner = nullptr;
 

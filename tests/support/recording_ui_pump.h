@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QList>
 #include <QStringList>
 
 #include "control/control_ports.h"
@@ -13,7 +14,16 @@ class RecordingUiPump final : public UiPump {
     void letEventsRun() override;
     void block(int ms) override;
 
+    // An event that is waiting to be handled: it runs at the next pass, once, as a click that
+    // the operator made meanwhile would.
+    void post(std::function<void()> event) { posted_.append(std::move(event)); }
+
     // "events" and "block <ms>", in order.
     QStringList log;
     std::function<void(int ms)> onBlock;
+    // When set, every call is written here too, to see its order among other fakes' calls.
+    QStringList* journal = nullptr;
+
+  private:
+    QList<std::function<void()>> posted_;
 };
