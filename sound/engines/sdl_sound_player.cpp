@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/plain_file.h"
 #include "platform/platform_ports.h"
 #include "platform/problem_text.h"
 #include "sound/engines/audio_mixer.h"
@@ -56,10 +57,8 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     if (fileName.isEmpty()) {
         return;
     }
-    const QFileInfo file(fileName);
-    if (!file.isFile()) {
-        report(channel, fileName,
-               file.exists() ? "通常のファイルではありません" : "ファイルが見つかりません");
+    if (const QString reason = notAPlainFile(QFileInfo(fileName)); !reason.isEmpty()) {
+        report(channel, fileName, reason);
         return;
     }
     const std::optional<int> index = soundChannelIndex(channel);
@@ -69,16 +68,17 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     close(*index);
     const SoundDevice device = soundDeviceFor(fileName);
     if (device == SoundDevice::None) {
-        report(channel, fileName, "拡張子が WAV・MP3・MID ではありません");
+        report(channel, fileName,
+               QStringLiteral("名前が .wav、.mp3、.mid のどれでも終わっていません"));
         return;
     }
     if (!mixer()) {
-        report(channel, fileName, "音声の出力装置を開けません");
+        report(channel, fileName, QStringLiteral("音声の出力装置を開けません"));
         return;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(fileName).constData());
     if (!chunk) {
-        report(channel, fileName, "音声データとして読めません");
+        report(channel, fileName, QStringLiteral("中身を WAV・MP3・MIDI として読めません"));
         return;
     }
     if (device == SoundDevice::Sequencer) {
@@ -88,7 +88,7 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     slot.chunk = chunk;
     slot.sound = OpenSound{fileName, device, mixer_->durationMs(chunk->alen)};
     if (Mix_PlayChannel(*index, chunk, 0) < 0) {
-        report(channel, fileName, "再生を始められません");
+        report(channel, fileName, QStringLiteral("再生を始められません"));
         return;
     }
     slot.started.start();
@@ -119,10 +119,11 @@ void SdlSoundPlayer::waitForEnd(int index) {
         kEndPollMs);
 }
 
-void SdlSoundPlayer::report(const QString& channel, const QString& fileName, const char* reason) {
+void SdlSoundPlayer::report(const QString& channel, const QString& fileName,
+                            const QString& reason) {
     if (!problems_) return;
-    problems_->reportProblem(problemText(QStringLiteral("音を鳴らせません（%1）").arg(channel),
-                                         fileName, QString::fromUtf8(reason)));
+    problems_->reportProblem(
+        problemText(QStringLiteral("音を鳴らせません（%1）").arg(channel), fileName, reason));
 }
 
 void SdlSoundPlayer::SndCloseAll() {

@@ -55,7 +55,7 @@ class SdlSoundPlayer final : public SoundPlayer {
     void close(int index);
     void waitForEnd(int index);
     AudioMixer* mixer();
-    void report(const QString& channel, const QString& fileName, const char* reason);
+    void report(const QString& channel, const QString& fileName, const QString& reason);
 
     std::shared_ptr<AudioMixer> mixer_;
     bool mixerAsked_ = false;

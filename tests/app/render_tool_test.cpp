@@ -128,8 +128,9 @@ TEST_F(RenderTool, TheStatusNamesTheLastProblemMetWithoutABox) {
     ASSERT_EQ(stepped.exitCode, 0) << stepped.errors.toStdString();
     const QJsonObject shown = onlyLine(stepped);
     EXPECT_EQ(shown["DataPos"].toInt(), 1);
-    EXPECT_EQ(shown["status"].toString(),
-              QStringLiteral("音を鳴らせません（S2）：step.wav 音声データとして読めません"));
+    EXPECT_EQ(
+        shown["status"].toString(),
+        QStringLiteral("音を鳴らせません（S2）：step.wav 中身を WAV・MP3・MIDI として読めません"));
 }
 
 }  // namespace

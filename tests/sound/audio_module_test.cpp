@@ -51,17 +51,17 @@ TEST(AudioModuleTest, TheModulesPlayerReportsWhatItCannotPlay) {
     RecordingProblemReport first;
     sound.setProblemReport(&first);
     sound.SndPlay(notSound, QStringLiteral("S2"), 0, 0);
-    EXPECT_EQ(
-        first.reported,
-        QStringList{QStringLiteral("音を鳴らせません（S2）：step.wav 音声データとして読めません")});
+    EXPECT_EQ(first.reported,
+              QStringList{QStringLiteral(
+                  "音を鳴らせません（S2）：step.wav 中身を WAV・MP3・MIDI として読めません")});
 
     RecordingProblemReport second;
     sound.setProblemReport(&second);
     sound.SndPlay(notSound, QStringLiteral("S3"), 0, 0);
     EXPECT_EQ(first.reported.size(), 1);
-    EXPECT_EQ(
-        second.reported,
-        QStringList{QStringLiteral("音を鳴らせません（S3）：step.wav 音声データとして読めません")});
+    EXPECT_EQ(second.reported,
+              QStringList{QStringLiteral(
+                  "音を鳴らせません（S3）：step.wav 中身を WAV・MP3・MIDI として読めません")});
     sound.SndCloseAll();
 }
 

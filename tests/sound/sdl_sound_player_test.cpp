@@ -133,14 +133,13 @@ TEST_F(SdlSoundPlayerTest, ASoundThatCannotBePlayedIsReportedWithItsChannel) {
         const char16_t* reported;  // null: nothing
     };
     const Case cases[] = {
-        {text, "S2", u"音を鳴らせません（S2）：step.wav 音声データとして読めません"},
-        {notMidi, "S1", u"音を鳴らせません（S1）：route.mid 音声データとして読めません"},
+        {text, "S2", u"音を鳴らせません（S2）：step.wav 中身を WAV・MP3・MIDI として読めません"},
+        {notMidi, "S1",
+         u"音を鳴らせません（S1）：route.mid 中身を WAV・MP3・MIDI として読めません"},
         {tone("chime.ogg", 100), "S3",
-         u"音を鳴らせません（S3）：chime.ogg 拡張子が WAV・MP3・MID ではありません"},
-        {dir.filePath("gone.wav"), "S4",
-         u"音を鳴らせません（S4）：gone.wav ファイルが見つかりません"},
-        {dir.filePath("folder.wav"), "S1",
-         u"音を鳴らせません（S1）：folder.wav 通常のファイルではありません"},
+         u"音を鳴らせません（S3）：chime.ogg 名前が .wav、.mp3、.mid のどれでも終わっていません"},
+        {dir.filePath("gone.wav"), "S4", u"音を鳴らせません（S4）：gone.wav ファイルがありません"},
+        {dir.filePath("folder.wav"), "S1", u"音を鳴らせません（S1）：folder.wav フォルダーです"},
         {QString(), "S2", nullptr},
         {tone("tone.wav", 100), "S2", nullptr},
     };
