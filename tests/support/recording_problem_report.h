@@ -11,14 +11,18 @@ class RecordingProblemReport final : public ProblemReport {
     void reportProblem(const QString& text) override {
         reported << text;
         shown = text;
+        if (journal) *journal << QStringLiteral("reportProblem ") + text;
     }
     void clearProblems() override {
         ++clears;
         shown.clear();
+        if (journal) *journal << QStringLiteral("clearProblems");
     }
 
     QStringList reported;
     int clears = 0;
     // The last problem since the last clear; empty when there is none.
     QString shown;
+    // When set, every call is written here too, to see its order among other fakes' calls.
+    QStringList* journal = nullptr;
 };
