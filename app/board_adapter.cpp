@@ -17,6 +17,8 @@ void BoardAdapter::setChimei(const QString& text) {
     chimei_.SetChimei(text);
 }
 
+void BoardAdapter::redrawChimei() { chimei_.RedrawChimei(); }
+
 void BoardAdapter::stopClock() {
     board_.Timer1->stop();
     board_.TimeDegit[0]->setValue(QString());

@@ -13,6 +13,7 @@ class BoardAdapter final : public BoardPort {
     void setFareValue(int cell, const DegitValue& value) override;
     void resetFare(int cell, bool lit) override;
     void setChimei(const QString& text) override;
+    void redrawChimei() override;
     void stopClock() override;
     void resumeClock() override;
 

@@ -15,8 +15,9 @@
 HakobeSystem::HakobeSystem(Outside outside)
     : outside_(std::move(outside)),
       records_(defaultStoredSettings(QDate::currentDate())),
+      optionMessages_(outside_.messages),
       option_(std::make_unique<frmOption>(frmOption::Services{
-          .messages = outside_.messages,
+          .messages = optionMessages_,
           .custColors = records_.CustColors,
           .openFolder = outside_.openFolder,
           // The tape is made after the dialog, and before anything can be tried.
@@ -60,7 +61,10 @@ bool HakobeSystem::Form_Load() {
     board_->applyWindowShape();
     board_->show();
     board_->update();
-    return ini_->LoadIni();
+    optionMessages_.hold();
+    const bool loaded = ini_->LoadIni();
+    optionMessages_.release();
+    return loaded;
 }
 
 void HakobeSystem::setBoardCaption(const QString& caption) { board_->setWindowTitle(caption); }
@@ -97,6 +101,8 @@ void HakobeSystem::stepStops(int direction) { route_->StepData(direction); }
 
 void HakobeSystem::displayClear(bool pressed) { route_->Check1_Click(pressed); }
 
+void HakobeSystem::lateNightSwitched() { route_->ShowStopAgain(); }
+
 void HakobeSystem::tapeBack() { route_->cmdTapeBack_Click(); }
 
 void HakobeSystem::tapeNext() { route_->cmdTapeNext_Click(); }
@@ -110,18 +116,15 @@ void HakobeSystem::backlight(int16_t index) {
 }
 
 // The dialog is modal over both windows; OK applies the options and hides it, and the stop
-// name is drawn again with the options now in force. キャンセル leaves the options as they
-// were, so the stop name and its scroll go on undisturbed.
+// is shown again with the options now in force, its name where it stands. キャンセル leaves
+// the options as they were, so the stop name and its scroll go on undisturbed.
 void HakobeSystem::openOptions() {
     board_->setEnabled(false);
     panel_->setEnabled(false);
     const bool applied = option_->exec() == QDialog::Accepted;
     board_->setEnabled(true);
     panel_->setEnabled(true);
-    if (applied) {
-        boardPort_->setChimei(QString());
-        boardPort_->setChimei(fares_.row(fares_.DataPos + 1).Chimei);
-    }
+    if (applied) route_->ShowStopAgain();
 }
 
 void HakobeSystem::setBoardEnabled(bool enabled) { board_->setEnabled(enabled); }

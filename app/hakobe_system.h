@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/board_adapter.h"
+#include "app/held_messages.h"
 #include "app/problem_line.h"
 #include "control/control_ports.h"
 #include "control/fare_table.h"
@@ -47,7 +48,8 @@ class HakobeSystem final : public PanelHost {
 
     // The start-up sequence: clears the cells, applies the model defaults, shows and places
     // the panel and the board, shapes the board and reads the settings file. True when a
-    // settings file was read.
+    // settings file was read. A box the options dialog asks for while the settings are being
+    // applied (a stored panel picture that cannot be shown) comes once, after them.
     bool Form_Load();
 
     Form1& board() { return *board_; }
@@ -72,6 +74,7 @@ class HakobeSystem final : public PanelHost {
     void setRouteFromPage(int page) override;
     void stepStops(int direction) override;
     void displayClear(bool pressed) override;
+    void lateNightSwitched() override;
     void tapeBack() override;
     void tapeNext() override;
     void tapeStop() override;
@@ -86,6 +89,9 @@ class HakobeSystem final : public PanelHost {
     FareTable fares_;
     // The settings file's records, shared by the file module and the colour picker.
     StoredSettings records_;
+    // The options dialog's boxes, held while the settings file is applied: a stored panel
+    // picture that cannot be shown is told once, over the board as the settings leave it.
+    HeldMessages optionMessages_;
     std::unique_ptr<frmOption> option_;
     std::unique_ptr<Form1> board_;
     ChimeiCtl_A* chimei_ = nullptr;  // owned by the board

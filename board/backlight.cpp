@@ -49,7 +49,7 @@ bool FileExists(const QString& path) {
     return info.isFile() && !info.isHidden();
 }
 
-QString backlightErrorText(int number) {
+QString backlightErrorText(int number, int index, const QString& file) {
     QString text = QStringLiteral("エラーです。\r\n\r\nエラーコード：%1").arg(number);
     switch (number) {
         case 7:
@@ -73,6 +73,15 @@ QString backlightErrorText(int number) {
             break;
         default:
             break;
+    }
+    // The same box can come from the panel's buttons, the options' OK and the start: the
+    // operator needs to know which picture to fix.
+    static const char* const kStates[] = {"OFF", "ON1", "ON2"};
+    if (index >= 0 && index <= 2) {
+        text += QStringLiteral("\r\n\r\nバックライト：") + QLatin1String(kStates[index]);
+    }
+    if (!file.isEmpty()) {
+        text += QStringLiteral("\r\nファイル：") + QDir::toNativeSeparators(file);
     }
     return text;
 }

@@ -24,5 +24,6 @@ BacklightChoice chooseBacklight(int index, const PanelInfo& options);
 // "?" in the file name match as wildcards. An empty path names no file.
 bool FileExists(const QString& path);
 
-// The text of the backlight's error box for an error number.
-QString backlightErrorText(int number);
+// The text of the backlight's error box for an error number, naming the state (0 OFF, 1 ON1,
+// 2 ON2) whose picture failed and, for a user's picture, its file.
+QString backlightErrorText(int number, int index, const QString& file);

@@ -20,6 +20,9 @@ class BoardPort {
     virtual void setFareValue(int cell, const DegitValue& value) = 0;
     virtual void resetFare(int cell, bool lit) = 0;
     virtual void setChimei(const QString& text) = 0;
+    // The name shown drawn again with the colours and font now set, where it stands: a
+    // scrolling name goes on from there.
+    virtual void redrawChimei() = 0;
     // The clock stops and both clock cells go blank.
     virtual void stopClock() = 0;
     // The clock runs again, when its cells are shown at all.
@@ -33,6 +36,9 @@ class PanelPort {
     // Route and section as entered on page 0 (lists) or 1 (keypad).
     virtual QString routeInput(int page) const = 0;
     virtual QString sectionInput(int page) const = 0;
+    // Puts a route and section on page 0 or 1 as if entered there; the empty text leaves its
+    // display blank.
+    virtual void showRouteInput(int page, const QString& route, const QString& section) = 0;
     // The late-night switch 深夜料金.
     virtual bool lateNight() const = 0;
     // データ戻し, データ送り and 表示消去, after a successful route setting.
@@ -89,6 +95,8 @@ class PanelHost {
     virtual void setRouteFromPage(int page) = 0;
     virtual void stepStops(int direction) = 0;
     virtual void displayClear(bool pressed) = 0;
+    // 深夜料金 was switched on or off.
+    virtual void lateNightSwitched() = 0;
     virtual void tapeBack() = 0;
     virtual void tapeNext() = 0;
     virtual void tapeStop() = 0;

@@ -98,26 +98,39 @@ FareLoadResult readFareFile(const QString& path, int section, FareFileContents& 
 
     try {
         BoundedReader in(file);
+        // Fare data begins with its count and a whole first record; a file that does not is
+        // something else saved under the route's name, and no section would help.
+        if (in.left() < 2) {
+            return FareLoadResult::of(FareLoadResult::NotFareData);
+        }
         const int16_t count = in.int16();
         if (count == 0) {
             return FareLoadResult::of(FareLoadResult::NoData);
         }
-        if (count == INT16_MIN) {
-            // N - 1 does not fit in 16 bits.
-            return FareLoadResult::failed(RuntimeError(err::Overflow));
+        // No route has a negative number of stops; the first bytes of a JPEG read as one.
+        if (count < 0) {
+            return FareLoadResult::of(FareLoadResult::NotFareData);
+        }
+        FareRow first;
+        try {
+            readRecord(in, first);
+        } catch (const RuntimeError& error) {
+            if (error.number() != err::InputPastEnd) throw;
+            return FareLoadResult::of(FareLoadResult::NotFareData);
         }
         if (count - 1 < section) {
             return FareLoadResult::of(FareLoadResult::SectionTooLarge);
         }
-        if (in.left() < count * kFixedRecordBytes) {
+        if (in.left() < (count - 1) * kFixedRecordBytes) {
             throw RuntimeError(err::InputPastEnd);
         }
 
         FareFileContents read;
         read.count = count;
         read.rows.resize(std::min<int>(count, kTableRows));
-        for (FareRow& row : read.rows) {
-            readRecord(in, row);
+        read.rows.front() = std::move(first);
+        for (auto row = read.rows.begin() + 1; row != read.rows.end(); ++row) {
+            readRecord(in, *row);
         }
         for (int e = kTableRows + 1; e <= count; ++e) {
             skipRecord(in);

@@ -21,8 +21,9 @@ struct FareFileContents {
 //   UInt16 L, L bytes of stop name in code page 932, Int16 SeiriNum, 150 × Int16 Col(1..150).
 // Stop names are decoded as Windows decodes code page 932; bytes that are not valid Shift-JIS
 // never fail the load but become U+FFFD or Windows' own mapping (see cp932::decode).
-// Bytes after record N are never read. A file that ends before record N does is Failed with
-// "input past end" (62); nothing is read outside the file, and no count from the file is
+// Bytes after record N are never read. A file without its count and a whole first record, or
+// with a negative count, is NotFareData; one that ends later, before record N does, is Failed
+// with "input past end" (62). Nothing is read outside the file, and no count from the file is
 // trusted for an allocation before the bytes behind it are known to be there.
 //
 // Failed with PathFileAccess (75) means the file exists but could not be opened, DeviceIo (57)

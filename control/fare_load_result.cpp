@@ -10,6 +10,8 @@ const char* fareLoadStatusName(FareLoadResult::Status status) {
             return "NoData";
         case FareLoadResult::SectionTooLarge:
             return "SectionTooLarge";
+        case FareLoadResult::NotFareData:
+            return "NotFareData";
         case FareLoadResult::Failed:
             return "Failed";
     }

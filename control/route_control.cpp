@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/control_ports.h"
+#include "control/fare_load_message.h"
 #include "control/fare_table.h"
 #include "platform/platform_ports.h"
 #include "platform/problem_text.h"
@@ -62,31 +63,23 @@ void RouteControl::RouteSet(int page) {
     fares.StartSection = static_cast<int16_t>(std::clamp(section, 1, 300));
     const QString route = QString::number(leadingNumber(fares.RouteText));
 
+    bool loaded = false;
     try {
         s_.tape.TapeLoad(tapeFolder, route);
 
-        const FareLoadResult result =
-            fares.LoadFareFile(fareFolder + route + ".hy3", fares.StartSection);
-        switch (result.status) {
-            case FareLoadResult::Loaded:
-                break;
-            case FareLoadResult::NotFound:
-                report(QStringLiteral("指定した系統のデータがありません..."));
-                return;
-            case FareLoadResult::NoData:
-                report(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
-                return;
-            case FareLoadResult::SectionTooLarge:
-                report(
-                    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
-                                   "  解決法：正しい区間を入力して下さい."));
-                return;
-            case FareLoadResult::Failed:
-                report(result.description);
-                return;
+        const QString path = fareFolder + route + ".hy3";
+        const FareLoadResult result = fares.LoadFareFile(path, fares.StartSection);
+        if (result.status != FareLoadResult::Loaded) {
+            report(fareLoadMessage(result, path));
+            returnToShownRoute(page);
+            return;
         }
+        loaded = true;
 
-        s_.board.setChimei(QStringLiteral("系統設定"));
+        // The board shows no stop until the new one: a late-night switch handled in the lamp
+        // test's event pass must leave the lamps lit.
+        lampTest_ = true;
+        showChimei(QStringLiteral("系統設定"));
         for (int i = 1; i <= FareCells; ++i) s_.board.resetFare(i, true);
         s_.pump.letEventsRun();
         s_.pump.block(3000);
@@ -96,13 +89,19 @@ void RouteControl::RouteSet(int page) {
         RouteSetDate_ = isSelected(prev.DateModePrint) || isSelected(prev.DateModeKeep)
                             ? todayText()
                             : prev.FixedDate;
+        lampTest_ = false;
+        shownRoute_ = ShownRoute{fares.RouteText, fares.StartSection};
         DispData(static_cast<int16_t>(fares.DataPos + 1));
     } catch (const RuntimeError& e) {
+        lampTest_ = false;
         report(e.description());
+        if (!loaded) returnToShownRoute(page);
     }
 }
 
-void RouteControl::DispData(int16_t n) {
+void RouteControl::DispData(int16_t n) { showRow(n, NameShown::Again); }
+
+void RouteControl::showRow(int16_t n, NameShown name) {
     const FareRow& row = s_.fares.row(n);
     const DegitOptInfo info = s_.options.DegitOptInfo();
     const bool lateNight = s_.panel.lateNight();
@@ -156,8 +155,11 @@ void RouteControl::DispData(int16_t n) {
     // clear leaves the display blank; this stop's name must not then replace either.
     const uint64_t shown = ++displayChanges_;
     s_.pump.letEventsRun();
-    if (shown == displayChanges_) {
-        s_.board.setChimei(row.Chimei);
+    if (shown != displayChanges_) return;
+    if (name == NameShown::InPlace && row.Chimei == shownChimei_) {
+        s_.board.redrawChimei();
+    } else {
+        showChimei(row.Chimei);
     }
 }
 
@@ -198,9 +200,10 @@ void RouteControl::StepData(int direction) {
 }
 
 void RouteControl::Check1_Click(bool pressed) {
+    cleared_ = pressed;
     if (pressed) {
         ++displayChanges_;
-        s_.board.setChimei(QString());
+        showChimei(QString());
         for (int i = 1; i <= FareCells; ++i) s_.board.resetFare(i, false);
         s_.board.stopClock();
         s_.panel.lockInput();
@@ -209,6 +212,15 @@ void RouteControl::Check1_Click(bool pressed) {
     s_.panel.unlockInput(s_.tape.TapeEnabled());
     s_.board.resumeClock();
     showCurrentStop();
+}
+
+void RouteControl::ShowStopAgain() {
+    if (!shownRoute_ || cleared_ || lampTest_) return;
+    try {
+        showRow(static_cast<int16_t>(s_.fares.DataPos + 1), NameShown::InPlace);
+    } catch (const RuntimeError& e) {
+        report(e.description());
+    }
 }
 
 void RouteControl::cmdTapeBack_Click() {
@@ -234,6 +246,19 @@ void RouteControl::showCurrentStop() {
     } catch (const RuntimeError& e) {
         report(e.description());
     }
+}
+
+void RouteControl::returnToShownRoute(int page) {
+    FareTable& fares = s_.fares;
+    fares.RouteText = shownRoute_ ? shownRoute_->routeText : QString();
+    fares.StartSection = shownRoute_ ? shownRoute_->startSection : int16_t{0};
+    s_.panel.showRouteInput(page, fares.RouteText,
+                            shownRoute_ ? QString::number(fares.StartSection) : QString());
+}
+
+void RouteControl::showChimei(const QString& text) {
+    shownChimei_ = text;
+    s_.board.setChimei(text);
 }
 
 void RouteControl::report(const QString& text) {

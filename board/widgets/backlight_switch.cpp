@@ -21,11 +21,11 @@ void Option4_Click(Form1& board, int16_t index, const PanelInfo& options, Messag
                 break;
         }
     } catch (const RuntimeError& error) {
-        messages.show(backlightErrorText(error.number()), QStringLiteral("エラー"),
-                      MessageIcon::Error, MessageButtons::Ok);
+        messages.show(backlightErrorText(error.number(), index, choice.userFile),
+                      QStringLiteral("エラー"), MessageIcon::Error, MessageButtons::Ok);
     } catch (const std::bad_alloc&) {
-        messages.show(backlightErrorText(err::OutOfMemory), QStringLiteral("エラー"),
-                      MessageIcon::Error, MessageButtons::Ok);
+        messages.show(backlightErrorText(err::OutOfMemory, index, choice.userFile),
+                      QStringLiteral("エラー"), MessageIcon::Error, MessageButtons::Ok);
     }
     board.setSeiriNumColor(choice.labelColor);
 }

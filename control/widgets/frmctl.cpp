@@ -83,6 +83,20 @@ QString joinedSelection(const QListWidget* const* lists, std::size_t count) {
     return text;
 }
 
+// Each list holds one digit: the text's last digits go to the last lists and the lists before
+// them take 0, so that the page reads as the same number; the empty text selects nothing.
+template <std::size_t N>
+void selectDigits(const std::array<QListWidget*, N>& lists, const QString& text) {
+    const QString digits = text.isEmpty() ? QString() : text.right(N).rightJustified(N, u'0');
+    for (std::size_t j = 0; j < N; ++j) {
+        if (digits.isEmpty()) {
+            lists[j]->clearSelection();
+        } else {
+            lists[j]->setCurrentRow(digits[static_cast<qsizetype>(j)].digitValue());
+        }
+    }
+}
+
 // Tells when a window is exposed: by then the window manager has framed it, and the frame's
 // margins are known. Belongs to the window, so that it goes when the window goes.
 class ExposeWatch final : public QObject {
@@ -265,6 +279,17 @@ QString frmCtl::routeInput(int page) const {
 
 QString frmCtl::sectionInput(int page) const {
     return page == 1 ? Label2[2]->text() : joinedSelection(List3.data(), List3.size());
+}
+
+void frmCtl::showRouteInput(int page, const QString& route, const QString& section) {
+    if (page == 1) {
+        Label2[0]->setText(route);
+        Label2[2]->setText(section);
+        return;
+    }
+    ensureDigitLists();
+    selectDigits(List2, route);
+    selectDigits(List3, section);
 }
 
 int16_t frmCtl::backlightState() const {

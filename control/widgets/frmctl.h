@@ -65,6 +65,9 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     // adds nothing.
     QString routeInput(int page) const override;
     QString sectionInput(int page) const override;
+    // The keypad displays take the texts; the digit lists take their digits from the right,
+    // the lists before them 0. Plays no sound.
+    void showRouteInput(int page, const QString& route, const QString& section) override;
     // The backlight state the buttons show: 0 when OFF is selected, else 1 when ON1, else 2.
     int16_t backlightState() const;
     int16_t inputFrame() const { return InputFrame; }

@@ -282,6 +282,7 @@ void frmCtl::connectControls() {
         if (state != Qt::PartiallyChecked) {
             Check2->setTristate(false);
         }
+        host_.lateNightSwitched();
     });
     connect(Command4, &QPushButton::clicked, this, [this] { host_.openOptions(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });

@@ -103,6 +103,7 @@ void ChimeiCtl_A::SetFontBold(bool bold) {
 void ChimeiCtl_A::SetChimei(const QString& text) {
     // Repainting needs no pending events to run here: the strip repaints from its image when
     // control is back in the event loop.
+    chimei_ = text;
     Picture1->clear();
     if (text.isEmpty()) {
         return;  // a running scroll goes on moving the blank strip
@@ -111,16 +112,27 @@ void ChimeiCtl_A::SetChimei(const QString& text) {
 
     const chimei::ChimeiLayout layout = chimei::layoutChimei(text, mode_);
     Picture1->setStripHeight(layout.stripHeight);
-    for (const chimei::ChimeiPiece& piece : layout.pieces) {
-        DrawDot16(chimei::kCellX, piece.y, piece.bytes);
-    }
-    Picture1->update();
+    drawPieces(layout);
 
     scroll_.requestStop();
     if (layout.cells >= chimei::kScrollingCells) {
         scroll_.start(layout.stripHeight);
         ScrollChimei();
     }
+}
+
+void ChimeiCtl_A::RedrawChimei() {
+    Picture1->clear();
+    if (!chimei_.isEmpty()) {
+        drawPieces(chimei::layoutChimei(chimei_, mode_));
+    }
+}
+
+void ChimeiCtl_A::drawPieces(const chimei::ChimeiLayout& layout) {
+    for (const chimei::ChimeiPiece& piece : layout.pieces) {
+        DrawDot16(chimei::kCellX, piece.y, piece.bytes);
+    }
+    Picture1->update();
 }
 
 void ChimeiCtl_A::Refresh() { Picture1->update(); }

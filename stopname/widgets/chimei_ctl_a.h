@@ -63,6 +63,9 @@ class ChimeiCtl_A : public QWidget {
     // Shows a stop name; the empty text blanks the display. Returns at once, also when the
     // name starts scrolling.
     void SetChimei(const QString& text);
+    // Draws the name shown again with the colours and font now set, where it stands: a new
+    // BackColor has erased it, and a scrolling name goes on from where it is.
+    void RedrawChimei();
     void Refresh();
 
     // What the display holds, for the tool and for checks: the strip image as drawn, the
@@ -90,6 +93,7 @@ class ChimeiCtl_A : public QWidget {
     static constexpr int kMaxPassesPerFrame = chimei::ChimeiScroll::kPassesPerSecond / 10;
 
     void DrawDot16(int32_t x, int32_t y, QByteArrayView piece);
+    void drawPieces(const chimei::ChimeiLayout& layout);
     void ScrollChimei();
     void startPause();
     void pauseEnded();
@@ -111,6 +115,8 @@ class ChimeiCtl_A : public QWidget {
     int16_t appearance_ = kDefaultAppearance;
     int16_t fontMode_ = kDefaultFontMode;
     bool fontBold_ = kDefaultFontBold;
+    // The name last given to SetChimei.
+    QString chimei_;
 
     chimei::ChimeiScroll scroll_;
     QTimer pauseTimer_;

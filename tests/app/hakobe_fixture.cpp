@@ -17,7 +17,8 @@
 #include "platform/cp932.h"
 #include "tests/control/fare_bytes.h"
 
-HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath, bool voiceLater) {
+HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath, bool voiceLater,
+                             const std::function<void(HakobeFixture&)>& beforeStart) {
     // The board's view and the voice settings come from the user's configuration folder: a
     // test reads and writes Qt's test folder instead.
     QStandardPaths::setTestModeEnabled(true);
@@ -49,6 +50,7 @@ HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath, bool 
                 QCoreApplication::quit();
             },
     });
+    if (beforeStart) beforeStart(*this);
     const bool loaded = system_->Form_Load();
 
     // Options read from a settings file stay as the file left them.

@@ -58,8 +58,10 @@ class HakobeFixture {
     // Without speech the voice factory creates no engine; a settings path is read at start,
     // and the options of a file that was read are left as they are. With voiceLater the voice
     // is made only at makeVoice, as the program makes it once its audio module has loaded.
+    // beforeStart runs once the system is made, before its start-up sequence.
     explicit HakobeFixture(bool withSpeech = true, const QString& settingsPath = {},
-                           bool voiceLater = false);
+                           bool voiceLater = false,
+                           const std::function<void(HakobeFixture&)>& beforeStart = {});
     void makeVoice();
     ~HakobeFixture();
 

@@ -1,5 +1,5 @@
 // The options dialog opened from the panel's 設定...: modal over a disabled board and panel,
-// applied by OK, the stop name drawn again afterwards; キャンセル leaves the board alone.
+// applied by OK, the stop shown again afterwards; キャンセル leaves the board alone.
 
 #include <functional>
 
@@ -115,14 +115,52 @@ class OptionsFlowTest : public QObject {
                  QColor(255, 0, 0));
     }
 
-    // After OK the current stop's name is drawn again, also while display clear blanks the
-    // fares, which stay blank. After キャンセル the board stays as it was.
-    void theStopNameIsDrawnAgainAfterOk_data() {
+    // OK shows the stop again with the information digits chosen, without the step sound,
+    // and draws its name again where it stands in the colours chosen.
+    void okShowsTheStopAgainAtOnce() {
+        HakobeFixture f;
+        f.writeRoute(3, 4);
+        f.setRoute("3", "1");
+        f.click(f.panel().Command2[1]);
+        f.sound.plays.clear();
+        f.pump.log.clear();
+
+        withDialogOpen(f, [](frmOption& d) {
+            d.Check3[0]->setChecked(true);  // the position in the route
+            d.Combo4[0]->setCurrentIndex(2);
+            d.Command9[1]->setBackColor(0x0000FF);
+        });
+
+        QCOMPARE(describe(f.value(3)), QString("n:2"));
+        QCOMPARE(describe(f.value(4)), describe(plainFare(2, 4)));
+        QVERIFY(f.sound.plays.empty());
+        QCOMPARE(f.pump.log, QStringList{"events"});
+        QCOMPARE(f.system().shownChimei(), stopName(2));
+        const QImage strip = f.system().chimei().StripImage();
+        bool red = false;
+        for (int y = 0; y < strip.height() && !red; ++y) {
+            for (int x = 0; x < strip.width(); ++x) red |= strip.pixel(x, y) == qRgb(255, 0, 0);
+        }
+        QVERIFY(red);
+    }
+
+    void okBeforeAnyRouteShowsNoStop() {
+        HakobeFixture f;
+        const QList<DegitValue> blank = f.values();
+        withDialogOpen(f, [](frmOption& d) { d.Check3[0]->setChecked(true); });
+        QCOMPARE(f.values(), blank);
+        QVERIFY(f.pump.log.isEmpty());
+        QCOMPARE(f.system().shownChimei(), QString());
+    }
+
+    // While display clear blanks the board, OK leaves it blank, name and fares, as
+    // キャンセル does; releasing the clear shows the current stop.
+    void aClearedBoardStaysBlank_data() {
         QTest::addColumn<bool>("ok");
         QTest::newRow("OK") << true;
         QTest::newRow("キャンセル") << false;
     }
-    void theStopNameIsDrawnAgainAfterOk() {
+    void aClearedBoardStaysBlank() {
         QFETCH(bool, ok);
         HakobeFixture f;
         f.writeRoute(3, 4);
@@ -133,8 +171,11 @@ class OptionsFlowTest : public QObject {
         withDialogOpen(f, [ok](frmOption& d) {
             if (!ok) QTest::keyClick(&d, Qt::Key_Escape);
         });
-        QCOMPARE(f.system().shownChimei(), ok ? stopName(2) : QString());
+        QCOMPARE(f.system().shownChimei(), QString());
         QCOMPARE(f.shown(5), QString());
+        f.click(f.panel().Check1);
+        QCOMPARE(f.system().shownChimei(), stopName(2));
+        QCOMPARE(describe(f.value(5)), describe(plainFare(2, 5)));
     }
 };
 

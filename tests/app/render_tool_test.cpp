@@ -79,7 +79,9 @@ TEST_F(RenderTool, ReportsTheMessageOfAMissingRoute) {
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QJsonObject shown = onlyLine(run);
     EXPECT_EQ(shown["result"].toString(), "message");
-    EXPECT_EQ(shown["message"].toString(), QStringLiteral("指定した系統のデータがありません..."));
+    EXPECT_EQ(shown["message"].toString(),
+              QStringLiteral("指定した系統のデータがありません...\r\nファイル：") +
+                  QDir::toNativeSeparators(dir.filePath("9.hy3")));
     EXPECT_EQ(shown["DataPos"].toInt(), 0);
     const QJsonArray cells = shown["cells"].toArray();
     ASSERT_EQ(cells.size(), 40);

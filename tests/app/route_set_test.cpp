@@ -16,6 +16,7 @@
 #include "control/widgets/keypad_button.h"
 #include "platform/runtime_error.h"
 #include "tests/app/hakobe_fixture.h"
+#include "tests/control/fare_bytes.h"
 
 using OptionsEdit = std::function<void(OptionInfo&)>;
 using FixtureSetup = std::function<void(HakobeFixture&)>;
@@ -142,29 +143,42 @@ class RouteSetTest : public QObject {
         QCOMPARE(f.system().route().ticketDate(), date);
     }
 
+    // %1 in a message stands for the path of the file read.
     void failedRouteSetLeavesTheBoard_data() {
         QTest::addColumn<FixtureSetup>("setup");
         QTest::addColumn<QString>("message");
         QTest::newRow("no file") << FixtureSetup([](HakobeFixture&) {})
-                                 << "指定した系統のデータがありません...";
-        QTest::newRow("no data") << FixtureSetup([](HakobeFixture& f) { f.writeRoute(7, 0); })
-                                 << "指定した系統はデータの数が0(未登録)の可能性があります...";
+                                 << "指定した系統のデータがありません...\r\nファイル：%1";
+        QTest::newRow("no data") << FixtureSetup([](HakobeFixture& f) {
+            f.writeRoute(7, 0);
+        }) << "指定した系統はデータの数が0(未登録)の可能性があります...\r\nファイル：%1";
         QTest::newRow("section too large")
             << FixtureSetup([](HakobeFixture& f) { f.writeRoute(7, 2); })
-            << "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.";
-        QTest::newRow("count beyond 16 bits")
+            << "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."
+               "\r\nファイル：%1";
+        QTest::newRow("JPEG under the route's name") << FixtureSetup([](HakobeFixture& f) {
+            QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10);
+            fare_bytes::writeFile(f.farePath("7.hy3"), jpeg + QByteArray(2000, '\x7F'));
+        }) << "運賃データではありません（%1）";
+        QTest::newRow("empty file") << FixtureSetup([](HakobeFixture& f) {
+            fare_bytes::writeFile(f.farePath("7.hy3"), {});
+        }) << "運賃データではありません（%1）";
+        QTest::newRow("count -32768")
             << FixtureSetup([](HakobeFixture& f) { f.writeRoute(7, 0, plainFare, -32768); })
-            << "オーバーフローしました。";
+            << "運賃データではありません（%1）";
         QTest::newRow("folder in the file's place")
             << FixtureSetup([](HakobeFixture& f) { QDir().mkpath(f.farePath("7.hy3")); })
-            << RuntimeError(err::PathFileAccess).description();
+            << RuntimeError(err::PathFileAccess).description() + "\r\nファイル：%1";
         QTest::newRow("shorter than its count")
             << FixtureSetup([](HakobeFixture& f) { f.writeRoute(7, 2, plainFare, 5); })
-            << RuntimeError(err::InputPastEnd).description();
+            << RuntimeError(err::InputPastEnd).description() + "\r\nファイル：%1";
     }
     void failedRouteSetLeavesTheBoard() {
         QFETCH(FixtureSetup, setup);
         QFETCH(QString, message);
+        const auto shownMessage = [&](HakobeFixture& f) {
+            return message.arg(QDir::toNativeSeparators(f.farePath("7.hy3")));
+        };
 
         // At start: the stepping buttons stay disabled and the cells blank.
         {
@@ -173,7 +187,7 @@ class RouteSetTest : public QObject {
             const QList<DegitValue> before = f.values();
             f.setRoute("7", "2");
             QCOMPARE(f.messages.shown.size(), 1);
-            QCOMPARE(f.messages.shown[0].text, message);
+            QCOMPARE(f.messages.shown[0].text, shownMessage(f));
             QCOMPARE(f.messages.shown[0].buttons, MessageButtons::Ok);
             QCOMPARE(f.values(), before);
             QCOMPARE(f.system().shownChimei(), QString());
@@ -196,7 +210,7 @@ class RouteSetTest : public QObject {
             f.setRoute("7", "2");
 
             QCOMPARE(f.messages.shown.size(), 1);
-            QCOMPARE(f.messages.shown[0].text, message);
+            QCOMPARE(f.messages.shown[0].text, shownMessage(f));
             // The sound comes before anything is read, so a failure still sounds.
             QCOMPARE(f.sound.plays.back(), kRouteSetSound);
             QVERIFY(f.pump.log.isEmpty());
@@ -204,8 +218,9 @@ class RouteSetTest : public QObject {
             QCOMPARE(f.system().shownChimei(), stopName(2));
             QCOMPARE(steppingButtons(f.panel()), (PanelButtons{true, true, true}));
             QCOMPARE(f.system().route().RouteSetDate(), date);
-            // What was entered is taken all the same.
-            QCOMPARE(f.fares().RouteText, QString("7"));
+            // The route values go back to the route the board shows.
+            QCOMPARE(f.fares().RouteText, QString("123"));
+            QCOMPARE(f.fares().StartSection, int16_t{2});
             QCOMPARE(f.fares().DataPos, int16_t{1});
             // The announcements were read before the fares: route 7 has none.
             QVERIFY(!f.panel().grpS_Tape->isEnabled());

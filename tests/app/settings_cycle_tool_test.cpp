@@ -152,7 +152,8 @@ TEST_F(SettingsCycle, RenderShowsTheStoredLabelsAndTakesTheFolderGiven) {
     const QJsonObject storedLine = onlyLine(stored);
     EXPECT_EQ(storedLine["result"].toString(), "message");
     EXPECT_EQ(texts(storedLine["messages"]),
-              QStringList{QStringLiteral("指定した系統のデータがありません...")});
+              QStringList{QStringLiteral("指定した系統のデータがありません...\r\nファイル：") +
+                          QDir::toNativeSeparators(path("elsewhere/8.hy3"))});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -132,6 +134,51 @@ class SettingsLoadTest : public QObject {
         QCOMPARE(f.panel().width(), 600);
         QCOMPARE(f.panel().frameGeometry().bottomRight(), area.bottomRight());
         QCOMPARE(f.panel().HScroll1[0]->value(), 300);
+    }
+
+    // A stored panel picture that cannot be shown is told once, when the settings have been
+    // applied: the board stands where they put it and the labels are as they say.
+    void aStoredPictureThatFailsIsToldOnceOverTheAppliedBoard() {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("notes.jpg"));
+        QFile notes(picture);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("these are not pixels");
+        notes.close();
+        const QString path = dir.filePath(QStringLiteral("hakobe.in4"));
+        StoredSettings stored = storedSettings();
+        PanelInfo& panel = stored.OptionInfo.PanelInfo;
+        panel.UseSeiriNumAuto = 0;
+        panel.PanelAuto = 0;
+        panel.PanelEach = -1;
+        panel.PanelOffBuiltin = 0;
+        panel.PanelOffUser = -1;
+        panel.PanelOffFile = picture;
+        saveSettingsFile(path, stored);
+        QPoint boardAtTheBox;
+        bool labelsShownAtTheBox = true;
+        HakobeFixture f(true, path, false, [&](HakobeFixture& started) {
+            started.messages.onShow = [&](const RecordingMessageHost::Shown&) {
+                boardAtTheBox = started.board().pos();
+                labelsShownAtTheBox = !started.board().lblSeiriNum[1]->isHidden();
+            };
+        });
+
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].text,
+                 QStringLiteral("エラーです。\r\n\r\nエラーコード：481"
+                                "　指定した画像の内容が不正です。この部分では扱えません。"
+                                "\r\n\r\nバックライト：OFF\r\nファイル：") +
+                     QDir::toNativeSeparators(picture));
+        QCOMPARE(f.messages.shown[0].icon, MessageIcon::Error);
+        QCOMPARE(boardAtTheBox, QPoint(20, 30));
+        QVERIFY(!labelsShownAtTheBox);
+
+        // Once started, the panel's buttons report at once.
+        f.messages.onShow = nullptr;
+        f.click(f.panel().Option4[1]);
+        f.click(f.panel().Option4[0]);
+        QCOMPARE(f.messages.shown.size(), 2);
     }
 
     // A file saved with the panel folded near the screen's right edge and the fold-out open

@@ -10,6 +10,7 @@
 #include <random>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -97,8 +98,8 @@ void selectDigits(HakobeFixture& f, const auto& lists, const QString& digits) {
 // What the operator has done, as far as the board must show it.
 struct Expected {
     const SoakRoute* route = nullptr;  // the route last set successfully
-    // The cells show the row's fares from the section of the last route setting tried, even
-    // a refused one; cell 40 is checked while that was the successful one and reaches it.
+    // The cells show the row's fares from the section of the last successful route setting, a
+    // refused one changing nothing; cell 40 is checked while that section reaches it.
     bool lastCellShowsTheRow = false;
     int pos = 0;  // DataPos
     bool cleared = false;
@@ -170,14 +171,16 @@ class Soak {
 
         const SoakRoute* route = routeNumbered(number);
         const QString reason = refusal(route, section);
-        e_.lastCellShowsTheRow = reason.isEmpty() && section <= 40;
         if (!reason.isEmpty()) {
             ++e_.messages;
             if (f_.messages.shown.size() == shownBefore + 1) {
-                QCOMPARE(f_.messages.shown.last().text, reason);
+                const QString file = f_.farePath(QStringLiteral("%1.hy3").arg(number));
+                QCOMPARE(f_.messages.shown.last().text,
+                         reason + "\r\nファイル：" + QDir::toNativeSeparators(file));
             }
             return;
         }
+        e_.lastCellShowsTheRow = section <= 40;
         e_.route = route;
         e_.pos = section - 1;
         ++e_.routesSet[page];

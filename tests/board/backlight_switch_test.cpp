@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -254,7 +255,9 @@ void BacklightSwitchTest::fileThatIsNotAPictureShows481() {
     QCOMPARE(messages.shown[0].icon, MessageIcon::Error);
     QCOMPARE(messages.shown[0].text,
              QStringLiteral("エラーです。\r\n\r\nエラーコード：481"
-                            "　指定した画像の内容が不正です。この部分では扱えません。"));
+                            "　指定した画像の内容が不正です。この部分では扱えません。"
+                            "\r\n\r\nバックライト：OFF\r\nファイル：") +
+                 QDir::toNativeSeparators(options.PanelOffFile));
     QCOMPARE(board.Picture(), before);
     expectAllLabels(board, 0x008000);
 }

@@ -99,8 +99,31 @@ TEST(BacklightErrorText, AppendsTheTextOfEachErrorGroup) {
         {7, internal},  {28, internal}, {51, internal}, {53, notFound}, {75, notFound},
         {76, notFound}, {57, device},   {68, device},   {481, picture}, {5, ""},
     };
+    const QString state = "\r\n\r\nバックライト：ON1\r\nファイル：/panels/on1.jpg";
     for (const auto& [number, tail] : cases) {
-        EXPECT_EQ(backlightErrorText(number), head + QString::number(number) + tail) << number;
+        EXPECT_EQ(backlightErrorText(number, 1, "/panels/on1.jpg"),
+                  head + QString::number(number) + tail + state)
+            << number;
+    }
+}
+
+// The box names the state whose picture failed, and the file when it is the user's.
+TEST(BacklightErrorText, NamesTheStateAndTheFile) {
+    const QString head =
+        "エラーです。\r\n\r\nエラーコード：481"
+        "　指定した画像の内容が不正です。この部分では扱えません。";
+    const struct {
+        int index;
+        QString file;
+        QString tail;
+    } cases[] = {
+        {0, "/panels/off.bmp", "\r\n\r\nバックライト：OFF\r\nファイル：/panels/off.bmp"},
+        {1, "on1.gif", "\r\n\r\nバックライト：ON1\r\nファイル：on1.gif"},
+        {2, "/panels/on2.jpg", "\r\n\r\nバックライト：ON2\r\nファイル：/panels/on2.jpg"},
+        {2, "", "\r\n\r\nバックライト：ON2"},  // a built-in picture has no file
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(backlightErrorText(481, c.index, c.file), head + c.tail) << c.index;
     }
 }
 

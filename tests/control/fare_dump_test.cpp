@@ -72,12 +72,12 @@ TEST(FareDump, ContentsItRefusesAreStillProcessed) {
 
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines().size(), 1);
-    const QJsonObject failed = QJsonDocument::fromJson(run.lines()[0]).object();
-    EXPECT_EQ(failed["result"].toString(), "Failed");
-    EXPECT_EQ(failed["description"].toString(),
-              QStringLiteral("ファイルにこれ以上データがありません。"));
-    EXPECT_EQ(failed["DataCount"].toInt(), 0);
-    EXPECT_EQ(failed["rows"].toArray().size(), 0);
+    const QJsonObject refused = QJsonDocument::fromJson(run.lines()[0]).object();
+    // Not even the first record is there to read.
+    EXPECT_EQ(refused["result"].toString(), "NotFareData");
+    EXPECT_EQ(refused["description"].toString(), QString());
+    EXPECT_EQ(refused["DataCount"].toInt(), 0);
+    EXPECT_EQ(refused["rows"].toArray().size(), 0);
 }
 
 TEST(FareDump, WrongCommandLinesAreUsageErrors) {

@@ -170,12 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"five_records_cannot_start_at_section_5", route(5), 5,
                  FareLoadResult::SectionTooLarge, 0, 0},
         LoadCase{"six_records_start_at_section_5", route(6), 5, FareLoadResult::Loaded, 0, 6},
-        LoadCase{"count_minus_1_is_too_small", route(-1, 3), 1, FareLoadResult::SectionTooLarge, 0,
+        LoadCase{"count_minus_1_is_not_fare_data", route(-1, 3), 1, FareLoadResult::NotFareData, 0,
                  0},
-        LoadCase{"count_minus_300_is_too_small", route(-300, 0), 1, FareLoadResult::SectionTooLarge,
+        LoadCase{"count_minus_300_is_not_fare_data", route(-300, 0), 1, FareLoadResult::NotFareData,
                  0, 0},
-        LoadCase{"count_minus_32768_overflows", route(-32768, 3), 1, FareLoadResult::Failed,
-                 err::Overflow, 0},
+        LoadCase{"count_minus_32768_is_not_fare_data", route(-32768, 3), 1,
+                 FareLoadResult::NotFareData, 0, 0},
         LoadCase{"last_section_of_the_longest_route", route(301), 300, FareLoadResult::Loaded, 0,
                  301},
         LoadCase{"record_302_has_no_row", route(302), 1, FareLoadResult::Failed,
@@ -189,10 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     ShortAndHostile, FareLoadRules,
-    ::testing::Values(LoadCase{"empty_file", QByteArray(), 1, FareLoadResult::Failed,
-                               err::InputPastEnd, 0},
-                      LoadCase{"half_a_count", QByteArray("\x05", 1), 1, FareLoadResult::Failed,
-                               err::InputPastEnd, 0},
+    ::testing::Values(LoadCase{"empty_file", QByteArray(), 1, FareLoadResult::NotFareData, 0, 0},
+                      LoadCase{"half_a_count", QByteArray("\x05", 1), 1,
+                               FareLoadResult::NotFareData, 0, 0},
                       LoadCase{"fewer_records_than_the_count", route(4, 3), 1,
                                FareLoadResult::Failed, err::InputPastEnd, 0},
                       LoadCase{"last_record_cut_in_its_columns", truncated(route(3), 1), 1,
@@ -205,6 +204,50 @@ INSTANTIATE_TEST_SUITE_P(
                                FareLoadResult::Failed, err::InputPastEnd, 0},
                       LoadCase{"record_302_missing_is_input_past_end", route(302, 301), 1,
                                FareLoadResult::Failed, err::InputPastEnd, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The first bytes of a JPEG file (start of image, the JFIF segment's marker and length).
+constexpr std::array<unsigned char, 6> kJpegStart = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10};
+
+QByteArray firstNamePastTheEnd() {
+    QByteArray out;
+    appendInt16(out, 3);
+    appendInt16(out, 0xFFFF);  // L = 65535 in a file of 404 bytes
+    out += QByteArray(400, 'x');
+    return out;
+}
+
+// The head, filled up to size bytes.
+QByteArray withTail(QByteArray head, qsizetype size) {
+    head.append(QByteArray(size - head.size(), '\x01'));
+    return head;
+}
+
+// A count with a first record that cannot be read is no fare data, whatever the section; a
+// whole first record is, and then too few stops or a cut later on are told as such.
+INSTANTIATE_TEST_SUITE_P(
+    FirstRecord, FareLoadRules,
+    ::testing::Values(
+        LoadCase{"count_alone", route(3, 0), 1, FareLoadResult::NotFareData, 0, 0},
+        LoadCase{"half_a_name_length", route(3, 0) + QByteArray(1, '\x02'), 1,
+                 FareLoadResult::NotFareData, 0, 0},
+        LoadCase{"first_name_past_the_end", firstNamePastTheEnd(), 1, FareLoadResult::NotFareData,
+                 0, 0},
+        LoadCase{"first_record_cut_in_its_columns", truncated(route(2, 1), 1), 1,
+                 FareLoadResult::NotFareData, 0, 0},
+        LoadCase{"one_cut_record_at_a_large_section", truncated(route(1, 1), 1), 300,
+                 FareLoadResult::NotFareData, 0, 0},
+        // FF D8 reads as a negative count, however long the picture is.
+        LoadCase{"small_jpeg", withTail(bytesOf(kJpegStart), 600), 1, FareLoadResult::NotFareData,
+                 0, 0},
+        LoadCase{"jpeg_longer_than_its_name_length", withTail(bytesOf(kJpegStart), 70000), 1,
+                 FareLoadResult::NotFareData, 0, 0},
+        // "GI" is a count of 18759 and "F8" a name of 14406 bytes.
+        LoadCase{"small_gif", withTail("GIF89a", 800), 1, FareLoadResult::NotFareData, 0, 0},
+        LoadCase{"whole_first_record_then_cut", route(3, 1), 1, FareLoadResult::Failed,
+                 err::InputPastEnd, 0},
+        LoadCase{"whole_first_record_too_few_stops", route(5, 1), 5,
+                 FareLoadResult::SectionTooLarge, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FareFile, FilesThatCannotBeOpenedKeepThePreviousRoute) {

@@ -1,8 +1,9 @@
 // The route and section input of the control panel: keypad rules and sounds, digit lists,
-// page switch and the keypad keys' shape, driven through the real widgets.
+// page switch, the keypad keys' shape and the late-night switch, driven through the real widgets.
 
 #include <memory>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -211,6 +212,73 @@ class PanelInputTest : public QObject {
         QCOMPARE(frontPage(*panel), 1);
         QCOMPARE(panel->inputFrame(), int16_t(0));
         QVERIFY(host->calls.isEmpty());
+    }
+
+    // What route setting puts back on a page reads back as the same route and section; the
+    // page in use shows it, and nothing sounds.
+    void aRouteShownOnAPageReadsBack_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("routeRead");
+        QTest::addColumn<QString>("sectionRead");
+        QTest::newRow("keypad") << 1 << "00123"
+                                << "2"
+                                << "00123"
+                                << "2";
+        QTest::newRow("keypad blank") << 1 << ""
+                                      << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("lists, the first ones 0") << 0 << "123"
+                                                 << "2"
+                                                 << "00123"
+                                                 << "002";
+        QTest::newRow("lists full") << 0 << "98765"
+                                    << "300"
+                                    << "98765"
+                                    << "300";
+        QTest::newRow("lists blank") << 0 << ""
+                                     << ""
+                                     << ""
+                                     << "";
+    }
+    void aRouteShownOnAPageReadsBack() {
+        QFETCH(int, page);
+        QFETCH(QString, route);
+        QFETCH(QString, section);
+        QFETCH(QString, routeRead);
+        QFETCH(QString, sectionRead);
+        // Something entered before, on both pages.
+        for (QChar key : QString("R4444S44")) {
+            QTest::mouseClick(panel->CommandButton1[keyIndex(key)], Qt::LeftButton);
+        }
+        panel->ensureDigitLists();
+        for (QListWidget* list : panel->List2) clickItem(list, 4);
+        for (QListWidget* list : panel->List3) clickItem(list, 4);
+        host->calls.clear();
+
+        panel->showRouteInput(page, route, section);
+
+        QCOMPARE(panel->routeInput(page), routeRead);
+        QCOMPARE(panel->sectionInput(page), sectionRead);
+        QCOMPARE(panel->routeInput(1 - page), QString(page == 1 ? "44444" : "4444"));
+        QCOMPARE(panel->sectionInput(1 - page), QString(page == 1 ? "444" : "44"));
+        if (page == 0) {
+            // A list without a digit shows no selection either.
+            QCOMPARE(panel->List2[0]->currentItem() == nullptr ||
+                         !panel->List2[0]->currentItem()->isSelected(),
+                     route.isEmpty());
+        }
+        QVERIFY(host->calls.isEmpty());
+    }
+
+    // 深夜料金 tells the host at every change, on and off.
+    void lateNightSwitchTellsTheHost() {
+        QTest::mouseClick(panel->Check2, Qt::LeftButton);
+        QTest::mouseClick(panel->Check2, Qt::LeftButton);
+        QCOMPARE(host->calls, QStringList({"lateNightSwitched", "lateNightSwitched"}));
+        QVERIFY(!panel->lateNight());
     }
 
     void bothPagesLieOnTopOfEachOther() {

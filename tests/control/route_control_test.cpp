@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "platform/runtime_error.h"
 #include "tests/board/qstring_printer.h"
 #include "tests/control/route_control_rig.h"
@@ -268,17 +270,19 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
+// %1 in a message stands for the path of the file read.
 const FailureCase kFailureCases[] = {
-    {"NoFileForTheRoute", std::nullopt, "1", "指定した系統のデータがありません..."},
+    {"NoFileForTheRoute", std::nullopt, "1", "指定した系統のデータがありません...\r\nファイル：%1"},
     {"FileWithNoData", fare_bytes::fareFile({}), "1",
-     "指定した系統はデータの数が0(未登録)の可能性があります..."},
+     "指定した系統はデータの数が0(未登録)の可能性があります...\r\nファイル：%1"},
     // The stop shown first must have one after it: three stops allow sections 1 and 2.
     {"SectionBeyondTheData", fare_bytes::route(3), "3",
-     "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."},
+     "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."
+     "\r\nファイル：%1"},
     {"FileEndingBeforeItsLastStop", fare_bytes::route(5, 2), "1",
-     "ファイルにこれ以上データがありません。"},
-    {"CountThatCannotBeCountedDown", fare_bytes::fareFile({}, -32768), "1",
-     "オーバーフローしました。"},
+     "ファイルにこれ以上データがありません。\r\nファイル：%1"},
+    {"NegativeCount", fare_bytes::fareFile({}, -32768), "1", "運賃データではありません（%1）"},
+    {"CountWithoutAFirstStop", fare_bytes::fareFile({}, 4), "3", "運賃データではありません（%1）"},
 };
 
 class RouteSetFailure : public RouteControlRig,
@@ -291,11 +295,13 @@ TEST_P(RouteSetFailure, ShowsItsMessageAndLeavesTheBoard) {
     setRoute("7", c.section);
 
     ASSERT_EQ(messages_.shown.size(), 1);
-    EXPECT_EQ(messages_.shown[0].text, c.message);
+    EXPECT_EQ(messages_.shown[0].text,
+              c.message.arg(QDir::toNativeSeparators(dir_.filePath("7.hy3"))));
     EXPECT_EQ(messages_.shown[0].title, "ハコベ");
     EXPECT_EQ(messages_.shown[0].icon, MessageIcon::None);
     EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(journal_, QStringList{"SndPlay S1 routeset.wav"});
+    // Before the first route the page goes blank again.
+    EXPECT_EQ(journal_, QStringList({"SndPlay S1 routeset.wav", "showRouteInput 1 -"}));
     EXPECT_FALSE(panel_.steppingEnabled);
     EXPECT_TRUE(control_.RouteSetDate().isEmpty());
 }
@@ -305,10 +311,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RouteSetFailure, ::testing::ValuesIn(kFailureCas
 
 class RouteSetting : public RouteControlRig {};
 
-// A failed setting keeps the route before on the board and in the table, date included.
+// A failed setting keeps the route before on the board and in the table, date included, and
+// puts it back on the page, as entered there, so that the panel shows what the board does.
 TEST_F(RouteSetting, AFailedRouteSettingKeepsThePreviousRoute) {
     writeFares(5, fare_bytes::route(4));
-    setRoute("5", "2");
+    setRoute("005", "2");
     const QString date = control_.RouteSetDate();
     const QString cell5 = board_.cells[5];
     forget();
@@ -316,13 +323,18 @@ TEST_F(RouteSetting, AFailedRouteSettingKeepsThePreviousRoute) {
     now_ = now_.addDays(1);
     setRoute("6", "1");
 
-    EXPECT_EQ(messageTexts(), QStringList{"指定した系統のデータがありません..."});
-    EXPECT_EQ(journal_, QStringList{"SndPlay S1 routeset.wav"});
+    EXPECT_EQ(messageTexts(), QStringList{"指定した系統のデータがありません...\r\nファイル：" +
+                                          QDir::toNativeSeparators(dir_.filePath("6.hy3"))});
+    EXPECT_EQ(journal_, QStringList({"SndPlay S1 routeset.wav", "showRouteInput 1 005-2"}));
     EXPECT_EQ(control_.RouteSetDate(), date);
     EXPECT_EQ(board_.cells[5], cell5);
     EXPECT_EQ(fares_.DataPos, 1);
+    EXPECT_EQ(fares_.RouteText, "005");
+    EXPECT_EQ(fares_.StartSection, 2);
     control_.StepData(1);
     EXPECT_EQ(board_.chimeis, QStringList{"S3"});
+    // Cell 1 lies below the section the board was set from.
+    EXPECT_EQ(board_.cells[1], "0");
 }
 
 // Sound, name, lamp test held for three seconds, zeros, stepping, then the starting stop.

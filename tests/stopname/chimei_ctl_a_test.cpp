@@ -221,6 +221,39 @@ class ChimeiCtlATest : public QObject {
         QVERIFY(red);
     }
 
+    // Drawn again after a new BackColor erased it: the new colours, where the name stood, its
+    // scroll going on.
+    void redrawingKeepsTheScrollAndTakesTheNewColours() {
+        ChimeiCtl_A control;
+        control.show();
+        control.SetScrollStartWait(0);
+        control.SetSpeed(20);
+        control.SetChimei(kSevenCells);
+        QTRY_VERIFY(control.StripPos().y() < -5);
+        const QImage before = control.StripImage();
+        control.SetBackColor(0x00400000);  // dark blue
+        control.SetForeColor(0x000000FF);  // red
+        const QPoint pos = control.StripPos();
+
+        control.RedrawChimei();
+
+        QCOMPARE(control.ScrollPhase(), Phase::Moving);
+        QCOMPARE(control.StripPos(), pos);
+        QCOMPARE(control.StripImage().size(), before.size());
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const QRgb expected =
+                    before.pixel(x, y) == kDefaultBack ? qRgb(0, 0, 0x40) : qRgb(0xFF, 0, 0);
+                QCOMPARE(control.StripImage().pixel(x, y), expected);
+            }
+        }
+        QTRY_VERIFY(control.StripPos().y() < pos.y());
+
+        control.SetChimei(QString());
+        control.RedrawChimei();
+        QVERIFY(blank(control.StripImage(), qRgb(0, 0, 0x40)));
+    }
+
     void appearanceResizesTheFrameAndErasesTheStrip() {
         ChimeiCtl_A control;
         control.SetChimei(u"系統設定"_qs);

@@ -35,6 +35,7 @@ class RecordingBoardPort final : public BoardPort {
         record(QStringLiteral("setChimei ") + text);
         chimeis << text;
     }
+    void redrawChimei() override { record(QStringLiteral("redrawChimei")); }
     void stopClock() override {
         record(QStringLiteral("stopClock"));
         clockRunning = false;
@@ -51,7 +52,7 @@ class RecordingBoardPort final : public BoardPort {
     }
 
     // Every call as one line ("setFareValue 3 420", "resetFare 1 lit", "setChimei 系統設定",
-    // "stopClock", "resumeClock").
+    // "redrawChimei", "stopClock", "resumeClock").
     QStringList log;
     // The stop names sent, in order.
     QStringList chimeis;

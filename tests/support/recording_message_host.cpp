@@ -11,5 +11,6 @@ MessageAnswer firstAnswer(MessageButtons buttons) {
 MessageAnswer RecordingMessageHost::show(const QString& text, const QString& title,
                                          MessageIcon icon, MessageButtons buttons) {
     shown.append({text, title, icon, buttons});
+    if (onShow) onShow(shown.last());
     return hasAnswer_ ? answer_ : firstAnswer(buttons);
 }

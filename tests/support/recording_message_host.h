@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 
@@ -25,6 +27,8 @@ class RecordingMessageHost : public MessageHost {
     }
 
     QList<Shown> shown;
+    // Sees the windows as they are while a box is open.
+    std::function<void(const Shown&)> onShow;
 
   private:
     MessageAnswer answer_ = MessageAnswer::Ok;

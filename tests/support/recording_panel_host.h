@@ -46,6 +46,7 @@ class RecordingPanelHost : public PanelHost {
     void displayClear(bool pressed) override {
         calls << QStringLiteral("displayClear %1").arg(pressed);
     }
+    void lateNightSwitched() override { calls << "lateNightSwitched"; }
     void tapeBack() override { calls << "tapeBack"; }
     void tapeNext() override { calls << "tapeNext"; }
     void tapeStop() override { calls << "tapeStop"; }

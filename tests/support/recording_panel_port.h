@@ -15,6 +15,12 @@ class RecordingPanelPort final : public PanelPort {
   public:
     QString routeInput(int page) const override { return route.at(page); }
     QString sectionInput(int page) const override { return section.at(page); }
+    // The page then reads as what it was handed.
+    void showRouteInput(int page, const QString& shownRoute, const QString& shownSection) override {
+        record(QStringLiteral("showRouteInput %1 %2-%3").arg(page).arg(shownRoute, shownSection));
+        route.at(page) = shownRoute;
+        section.at(page) = shownSection;
+    }
     bool lateNight() const override { return lateNightOn; }
     int16_t companyIndex() const override { return company; }
 
@@ -42,7 +48,7 @@ class RecordingPanelPort final : public PanelPort {
     int16_t company = -1;
 
     // "enableStepping", "lockInput", "unlockInput tape on|off", "clearPreview",
-    // "showPreview <w>x<h>".
+    // "showPreview <w>x<h>", "showRouteInput <page> <route>-<section>".
     QStringList log;
     bool steppingEnabled = false;
     bool inputLocked = false;
