@@ -63,6 +63,7 @@ class System {
         system_ = std::make_unique<HakobeSystem>(HakobeSystem::Outside{
             .sound = sound,
             .createVoice = [] { return std::unique_ptr<SpeechEngine>(); },
+            .whenVoiceReady = {},
             .messages = messages,
             .pump = pump,
             .settingsPath = dir_.filePath(QStringLiteral("hakobe.in4")),
@@ -165,6 +166,7 @@ void BM_StartUpInProcess(benchmark::State& state) {
         HakobeSystem system(HakobeSystem::Outside{
             .sound = sound,
             .createVoice = [] { return std::unique_ptr<SpeechEngine>(); },
+            .whenVoiceReady = {},
             .messages = messages,
             .pump = pump,
             .settingsPath = {},

@@ -7,7 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+# Only what the simulator starts with: the program, the audio module it loads and the tool that
+# writes the first settings file. The tests and benchmarks are built by scripts/test.sh.
+./scripts/build.sh hakobe hakobe_audio hakobe-tool
 build_dir=${HAKOBE_BUILD_DIR:-build}
 settings="$build_dir/app/hakobe.in4"
 if [ ! -e "$settings" ]; then

@@ -4,8 +4,8 @@
 
 // Exit codes shared by every subcommand.
 namespace exitcode {
-constexpr int Processed = 0;   // the input was processed, whatever the result
-constexpr int Unreadable = 1;  // an input file could not be read at all
+constexpr int Processed = 0;   // the input was read and taken
+constexpr int Unreadable = 1;  // an input file could not be read, or what it holds was refused
 constexpr int Usage = 2;       // the command line was wrong; a usage text went to stderr
 }  // namespace exitcode
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kUsage =
     "fare dump FILE [FILE...] [--section N]   (N 1-300, default 1)\n"
+    "    dump: one JSON line per file; exit 0 all read, 1 a file missing, unreadable or not\n"
+    "      fare data (\"result\":\"Failed\" or \"NotFareData\")\n"
     "  hakobe-tool fare from-csv IN.csv OUT.hy3\n"
     "  hakobe-tool fare to-csv IN.hy3 OUT.csv\n"
     "  hakobe-tool fare check FILE [FILE...]\n"
@@ -55,12 +57,11 @@ Json loadJson(const QString& file, const FareLoadResult& result, const FareTable
                          {"rows", Json(std::move(rows))}});
 }
 
-// A file that is missing or could not be opened or read; a file that was read but whose
-// contents were refused still counts as processed.
-bool unreadable(const FareLoadResult& result) {
-    return result.status == FareLoadResult::NotFound ||
-           (result.status == FareLoadResult::Failed &&
-            (result.errorNumber == err::PathFileAccess || result.errorNumber == err::DeviceIo));
+// A file that is missing, could not be read or is not fare data. A route with no stops, or
+// fewer than the section asks for, is fare data all the same: route setting answers those.
+bool notLoadable(const FareLoadResult& result) {
+    return result.status == FareLoadResult::NotFound || result.status == FareLoadResult::Failed ||
+           result.status == FareLoadResult::NotFareData;
 }
 
 void printError(const QString& text) {
@@ -178,7 +179,7 @@ int runDump(const QStringList& args) {
     for (const QString& file : files) {
         const FareLoadResult result = table->LoadFareFile(file, section);
         printJsonLine(loadJson(file, result, *table));
-        if (unreadable(result)) exitCode = exitcode::Unreadable;
+        if (notLoadable(result)) exitCode = exitcode::Unreadable;
     }
     return exitCode;
 }

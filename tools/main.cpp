@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "tools/command.h"
+#include "tools/offscreen_platform.h"
 
 namespace {
 
@@ -18,12 +19,35 @@ std::map<std::string, Command>& registry() {
     return commands;
 }
 
-int printUsage() {
-    std::fputs("usage:\n", stderr);
+void printUsage(std::FILE* out) {
+    std::fputs("usage:\n", out);
     for (const auto& [name, command] : registry()) {
-        std::fprintf(stderr, "  hakobe-tool %s\n", command.usage);
+        std::fprintf(out, "  hakobe-tool %s\n", command.usage);
     }
+    std::fputs("  hakobe-tool --help | help [COMMAND]\n", out);
+}
+
+int unknownCommand(const char* name) {
+    std::fprintf(stderr, "hakobe-tool: unknown command '%s'\n", name);
+    printUsage(stderr);
     return exitcode::Usage;
+}
+
+// Asked for, the usage goes to standard output and is no error.
+int help(int argc, char** argv) {
+    if (argc == 2) {
+        printUsage(stdout);
+        return exitcode::Processed;
+    }
+    if (argc > 3) {
+        return usageError("help [COMMAND]", QStringLiteral("one command only"));
+    }
+    const auto it = registry().find(argv[2]);
+    if (it == registry().end()) {
+        return unknownCommand(argv[2]);
+    }
+    std::printf("usage: hakobe-tool %s\n", it->second.usage);
+    return exitcode::Processed;
 }
 
 }  // namespace
@@ -42,13 +66,18 @@ int usageError(const char* usage, const QString& problem) {
 }
 
 int main(int argc, char** argv) {
+    dropOffscreenPlatformNotes();
     if (argc < 2) {
-        return printUsage();
+        printUsage(stderr);
+        return exitcode::Usage;
     }
-    auto it = registry().find(argv[1]);
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        return help(argc, argv);
+    }
+    auto it = registry().find(name);
     if (it == registry().end()) {
-        std::fprintf(stderr, "hakobe-tool: unknown command '%s'\n", argv[1]);
-        return printUsage();
+        return unknownCommand(argv[1]);
     }
     QStringList args;
     for (int i = 2; i < argc; ++i) {

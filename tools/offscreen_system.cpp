@@ -15,6 +15,8 @@ OffscreenSystem::OffscreenSystem(const QString& settingsPath)
         .createVoice = []() -> std::unique_ptr<SpeechEngine> {
             return EspeakSpeechEngine::create(defaultSpeechSettingsPath(), &adjustSpeech).engine;
         },
+        // The tool links the engines, so the voice can be made at once.
+        .whenVoiceReady = {},
         .messages = messages_,
         .pump = pump_,
         .settingsPath = settingsPath,

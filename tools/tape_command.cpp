@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "tape dump FOLDER ROUTE";
+constexpr const char* kUsage =
+    "tape dump FOLDER ROUTE   (exit 0 read, 1 missing, unreadable or refused: \"ok\":false)";
 
 QByteArray entryJson(const TapeInfo& entry) {
     return Json::object({{"Text", entry.Text},
@@ -22,18 +23,6 @@ QByteArray entryJson(const TapeInfo& entry) {
 
 const char* encodingName(TapeEncoding encoding) {
     return encoding == TapeEncoding::Utf8 ? "utf-8" : "cp932";
-}
-
-bool unreadable(const TapeReadResult& result) {
-    switch (result.errorNumber) {
-        case err::FileNotFound:
-        case err::PathNotFound:
-        case err::PathFileAccess:
-        case err::DeviceIo:
-            return true;
-        default:
-            return false;
-    }
 }
 
 int runTape(const QStringList& args) {
@@ -76,7 +65,9 @@ int runTape(const QStringList& args) {
     line.append("]}\n");
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
     std::fflush(stdout);
-    return unreadable(result) ? exitcode::Unreadable : exitcode::Processed;
+    // A file refused for what it holds fails a script as one that is missing does; the line
+    // above says which it was.
+    return result.ok ? exitcode::Processed : exitcode::Unreadable;
 }
 
 const CommandRegistration registration{"tape", kUsage, runTape};

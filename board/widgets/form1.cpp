@@ -83,6 +83,7 @@ void Form1::createCells() {
         } else {
             cell->setGeometry(toRect(board_layout::fareCell(i)));
             cell->loadStoredDefinition(fareCell);
+            cell->setCellNumber(i);
         }
         connect(cell, &S_Degit::DblClick, this, [this, i] { Degit_DblClick(i); });
         Degit[i] = cell;

@@ -113,7 +113,8 @@ int32_t S_Degit::ShowSetDlg() {
     int16_t zeroMode = model_.ZeroMode();
     int16_t shift = model_.Shift();
     int16_t fillZero = model_.FillZero();
-    const int32_t result = Call_dlg100(hwnd(), model_.Keta(), zeroMode, shift, fillZero);
+    const int32_t result =
+        Call_dlg100(hwnd(), model_.Keta(), zeroMode, shift, fillZero, cellNumber_);
     model_.storeDialogValues(zeroMode, shift, fillZero);
     redraw();
     return result;

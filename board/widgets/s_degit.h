@@ -41,6 +41,10 @@ class S_Degit : public QWidget {
     void setValue(DegitValue value);
     void setUserSet(bool userSet);
 
+    // The number the board gives the cell (1 to 40), named by the per-cell dialog; 0: none.
+    void setCellNumber(int number) { cellNumber_ = number; }
+    int cellNumber() const { return cellNumber_; }
+
     // Opens the per-cell dialog; the values it hands back are stored as they are.
     int32_t ShowSetDlg();
     // Lights every segment (true) or none (false), keeping Shift, ZeroMode and FillZero.
@@ -87,4 +91,5 @@ class S_Degit : public QWidget {
     QImage surface_;
     // Empty while the kept picture is not what a redraw would draw (new, loaded or resized).
     std::optional<Drawn> drawn_;
+    int cellNumber_ = 0;
 };

@@ -120,8 +120,9 @@ void frmOption::buildSoundPage(QGroupBox* page) {
     levelWithBox(Option2[2], txtSelectSound[3]);
     tape->addLayout(tapeAlways);
     Option2[3] = makeOption(
-        QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
-                       "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
+        QStringLiteral(
+            "放送用データ(*****Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
+            "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
         Frame2[0], true);
     Option2[2]->setChecked(true);
     OptionButton::group({Option2[2], Option2[3]});

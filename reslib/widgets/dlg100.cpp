@@ -9,12 +9,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-Dlg100::Dlg100(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift, int16_t fillZero)
+Dlg100::Dlg100(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift, int16_t fillZero,
+               int cellNumber)
     : QDialog(owner),
       zeroModeList_(new QComboBox(this)),
       shiftBox_(new QSpinBox(this)),
       fillZeroBox_(new QSpinBox(this)) {
-    setWindowTitle(QStringLiteral("表示桁の設定"));
+    setWindowTitle(cellNumber > 0 ? QStringLiteral("表示桁の設定（%1 コマ目）").arg(cellNumber)
+                                  : QStringLiteral("表示桁の設定"));
 
     zeroModeList_->setObjectName(QStringLiteral("zeroMode"));
     zeroModeList_->addItem(QStringLiteral("0 と空欄は何も表示しない"));
@@ -54,8 +56,8 @@ int16_t Dlg100::shift() const { return static_cast<int16_t>(shiftBox_->value());
 int16_t Dlg100::fillZero() const { return static_cast<int16_t>(fillZeroBox_->value()); }
 
 int32_t Call_dlg100(QWidget* owner, int16_t Keta, int16_t& ZeroMode, int16_t& Shift,
-                    int16_t& FillZero) {
-    Dlg100 dialog(owner, Keta, ZeroMode, Shift, FillZero);
+                    int16_t& FillZero, int cellNumber) {
+    Dlg100 dialog(owner, Keta, ZeroMode, Shift, FillZero, cellNumber);
     if (dialog.exec() != QDialog::Accepted) {
         return 0;
     }

@@ -49,6 +49,7 @@ HakobeFixture::HakobeFixture(bool withSpeech, const QString& settingsPath, bool 
                 // As the program does; outside a running event loop it does nothing.
                 QCoreApplication::quit();
             },
+        .openFolder = {},
     });
     if (beforeStart) beforeStart(*this);
     const bool loaded = system_->Form_Load();

@@ -72,6 +72,9 @@ TEST_F(RenderTool, ShowsTheStopReachedAfterStepping) {
     EXPECT_EQ(shown["status"].toString(), "");
     EXPECT_FALSE(QImage(board).isNull());
     EXPECT_FALSE(QImage(panel).isNull());
+    // Offscreen, the windows cannot be raised or shaped; the tool does not print Qt's notes
+    // on that.
+    EXPECT_FALSE(run.errors.contains("This plugin does not support")) << run.errors.toStdString();
 }
 
 TEST_F(RenderTool, ReportsTheMessageOfAMissingRoute) {

@@ -138,6 +138,7 @@ class TicketPreviewTest : public QObject {
         QCOMPARE(f.system().route().ticketDate(), date);
         QCOMPARE(rgb(preview(f)), rgb(RZ4_DrawSeiriken(plugin, {.chimei = stopName(1),
                                                                 .date = date,
+                                                                .time = {},
                                                                 .route = 5,
                                                                 .seiriNum = stopTicket(1),
                                                                 .position = 1,

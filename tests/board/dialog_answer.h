@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QString>
 #include <QTimer>
 
 #include "reslib/widgets/dlg100.h"
@@ -17,6 +18,7 @@ struct Dlg100Answer {
     int shift = -1;
     int fillZero = -1;
     bool confirm = true;
+    QString* title = nullptr;  // given: the dialog's title is written there
 };
 
 inline void answerNextDlg100(const Dlg100Answer& answer) {
@@ -30,6 +32,9 @@ inline void answerNextDlg100(const Dlg100Answer& answer) {
         }
         poll->stop();
         poll->deleteLater();
+        if (answer.title) {
+            *answer.title = dialog->windowTitle();
+        }
         if (answer.zeroMode >= 0) {
             dialog->findChild<QComboBox*>("zeroMode")->setCurrentIndex(answer.zeroMode);
         }

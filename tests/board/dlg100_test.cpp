@@ -8,6 +8,8 @@ class Dlg100Test : public QObject {
     void choicesStayWithinKeta();
     void okHandsBackTheChosenValues();
     void cancelHandsBackWhatCameIn();
+    void titleNamesTheCell_data();
+    void titleNamesTheCell();
 };
 
 void Dlg100Test::choicesStayWithinKeta() {
@@ -52,6 +54,26 @@ void Dlg100Test::cancelHandsBackWhatCameIn() {
     QCOMPARE(zeroMode, int16_t{-1});
     QCOMPARE(shift, int16_t{7});
     QCOMPARE(fillZero, int16_t{-2});
+}
+
+void Dlg100Test::titleNamesTheCell_data() {
+    QTest::addColumn<int>("cellNumber");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("unnamed") << 0 << QStringLiteral("表示桁の設定");
+    QTest::newRow("first") << 1 << QStringLiteral("表示桁の設定（1 コマ目）");
+    QTest::newRow("last") << 40 << QStringLiteral("表示桁の設定（40 コマ目）");
+}
+
+void Dlg100Test::titleNamesTheCell() {
+    QFETCH(int, cellNumber);
+    QFETCH(QString, title);
+    int16_t zeroMode = 0;
+    int16_t shift = 0;
+    int16_t fillZero = 0;
+    QString shown;
+    answerNextDlg100({-1, -1, -1, false, &shown});
+    QCOMPARE(Call_dlg100(nullptr, 3, zeroMode, shift, fillZero, cellNumber), 0);
+    QCOMPARE(shown, title);
 }
 
 QTEST_MAIN(Dlg100Test)

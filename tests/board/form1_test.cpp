@@ -250,9 +250,12 @@ void Form1Test::confirmedDialogGoesToAllFortyCells() {
     }
     bool panelDisabledMeanwhile = false;
     QTimer::singleShot(0, [&] { panelDisabledMeanwhile = !panel.isEnabled(); });
-    answerNextDlg100({1, 1, 2, true});
+    QString title;
+    answerNextDlg100({1, 1, 2, true, &title});
     QTest::mouseDClick(board.Degit[5], Qt::LeftButton);
 
+    // The title says which of the forty cells was clicked.
+    QCOMPARE(title, QStringLiteral("表示桁の設定（5 コマ目）"));
     QVERIFY(panelDisabledMeanwhile);
     QVERIFY(panel.isEnabled());
     for (int i = 1; i <= 40; ++i) {
@@ -271,6 +274,10 @@ void Form1Test::cancelledDialogChangesOnlyTheClickedCell() {
                                           {"DegitSize", int16_t{2}},
                                           {"ZeroMode", int16_t{-1}},
                                           {"Shift", int16_t{2}}});
+    QString title;
+    answerNextDlg100({3, 0, 3, false, &title});
+    board.Degit_DblClick(40);
+    QCOMPARE(title, QStringLiteral("表示桁の設定（40 コマ目）"));
     answerNextDlg100({3, 0, 3, false});
     board.Degit_DblClick(5);
     // Cancel hands back what the dialog was given.

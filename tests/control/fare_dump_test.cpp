@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArrayList>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,24 +61,77 @@ TEST(FareDump, PrintsEachLoadOfTheBundledRoutes) {
     EXPECT_EQ(notFound["file"].toString(), fare + "missing.hy3");
 }
 
-TEST(FareDump, ContentsItRefusesAreStillProcessed) {
+// A record with an empty name, ticket 0 and 150 zero fares.
+QByteArray emptyRecord() { return QByteArray(2 + 2 + 150 * 2, '\0'); }
+
+// A file that is not fare data ends the run with 1, as a missing one does, its line printed;
+// a route with no stops or too few for the section is fare data, and route setting answers it.
+TEST(FareDump, FilesThatAreNotFareDataFailTheRun) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // empty: the bundled route of that name
+        int section;
+        const char* result;
+        const char* description;
+        int exitCode;
+    };
+    const Case cases[] = {
+        // two records, the file ending in the first name's length
+        {"cut short", QByteArray("\x02\x00\x04\x00", 4), 1, "NotFareData", "", 1},
+        // a text file: its first two bytes read as a count of 25960, past the file's end
+        {"text", "hello, world\n", 1, "NotFareData", "", 1},
+        // count -32768: no route has a negative number of stops
+        {"lowest count", QByteArray("\x00\x80", 2), 1, "NotFareData", "", 1},
+        // count 302, every record there: one more than the board has rows for
+        {"302 records", QByteArray("\x2E\x01", 2) + emptyRecord().repeated(302), 1, "Failed",
+         "インデックスが有効範囲にありません。", 1},
+        {"999", QByteArray(), 1, "NoData", "", 0},
+        {"8", QByteArray(), 6, "SectionTooLarge", "", 0},
+    };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile cut(dir.filePath("cut.hy3"));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(QByteArray("\x02\x00\x04\x00", 4));  // two records, the first name 4 bytes long
-    cut.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString path = QStringLiteral(HAKOBE_SAMPLE_DIR "/fare/%1.hy3").arg(c.name);
+        if (!c.bytes.isEmpty()) {
+            path = dir.filePath(QString::fromUtf8(c.name) + ".hy3");
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
 
-    const ToolRun run = hakobeTool({"fare", "dump", cut.fileName()});
+        const ToolRun run =
+            hakobeTool({"fare", "dump", path, "--section", QString::number(c.section)});
 
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines().size(), 1);
-    const QJsonObject refused = QJsonDocument::fromJson(run.lines()[0]).object();
-    // Not even the first record is there to read.
-    EXPECT_EQ(refused["result"].toString(), "NotFareData");
-    EXPECT_EQ(refused["description"].toString(), QString());
-    EXPECT_EQ(refused["DataCount"].toInt(), 0);
-    EXPECT_EQ(refused["rows"].toArray().size(), 0);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        ASSERT_EQ(run.lines().size(), 1);
+        const QJsonObject line = QJsonDocument::fromJson(run.lines()[0]).object();
+        EXPECT_EQ(line["file"].toString(), path);
+        EXPECT_EQ(line["result"].toString(), QString::fromUtf8(c.result));
+        EXPECT_EQ(line["description"].toString(), QString::fromUtf8(c.description));
+        EXPECT_EQ(line["DataCount"].toInt(), 0);
+        EXPECT_EQ(line["rows"].toArray().size(), 0);
+    }
+}
+
+// The files after a refused one are loaded and printed all the same.
+TEST(FareDump, ARefusedFileLeavesTheOthersToBeRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile text(dir.filePath("notes.hy3"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("hello, world\n");
+    text.close();
+
+    const ToolRun run = hakobeTool(
+        {"fare", "dump", text.fileName(), QStringLiteral(HAKOBE_SAMPLE_DIR "/fare/8.hy3")});
+
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines().size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(run.lines()[0]).object()["result"].toString(), "NotFareData");
+    const QJsonObject loaded = QJsonDocument::fromJson(run.lines()[1]).object();
+    EXPECT_EQ(loaded["result"].toString(), "Loaded");
+    EXPECT_EQ(loaded["DataCount"].toInt(), 6);
 }
 
 TEST(FareDump, WrongCommandLinesAreUsageErrors) {

@@ -2,6 +2,7 @@
 // choosing and clearing it, and the fixed date.
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +180,44 @@ class FrmOptionPluginTest : public QObject {
         d.Command1->click();
         QCOMPARE(rig.messages.shown.size(), 1);
         QCOMPARE(d.txtSeiriPlgDir->text(), good);
+    }
+
+    // "..." opens at the plug-in named in the box, or at its folder when the file is gone.
+    void thePickerOpensWhereThePluginIs_data() {
+        QTest::addColumn<QString>("inBox");  // under the temporary folder
+        QTest::addColumn<QString>("shownFolder");
+        QTest::addColumn<QString>("selected");  // empty: no file
+        QTest::newRow("plug-in") << "tickets/bar.4SP"
+                                 << "tickets"
+                                 << "tickets/bar.4SP";
+        QTest::newRow("gone from its folder") << "tickets/gone.4SP"
+                                              << "tickets"
+                                              << "";
+    }
+    void thePickerOpensWhereThePluginIs() {
+        QFETCH(QString, inBox);
+        QFETCH(QString, shownFolder);
+        QFETCH(QString, selected);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("tickets"));
+        writeFile(dir, "tickets/bar.4SP", kBarcodePlugin);
+        DialogRig rig;
+        frmOption& d = rig.dialog;
+        d.chkUseSeiriPrev->setChecked(true);
+        d.txtSeiriPlgDir->setText(dir.filePath(inBox));
+
+        QString folder;
+        QStringList files;
+        onNextPicker<QFileDialog>("rz3FileDlg", [&](QFileDialog* picker) {
+            folder = picker->directory().absolutePath();
+            files = picker->selectedFiles();
+            picker->reject();
+        });
+        d.Command1->click();
+
+        QCOMPARE(folder, dir.filePath(shownFolder));
+        if (!selected.isEmpty()) QCOMPARE(files, QStringList{dir.filePath(selected)});
+        QCOMPARE(d.txtSeiriPlgDir->text(), dir.filePath(inBox));
     }
 
     void theClearButtonLeavesThePanelAlone() {

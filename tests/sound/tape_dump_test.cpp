@@ -145,7 +145,7 @@ TEST(TapeDump, NamesTheLineOfTheRecordThatFailed) {
 
     const ToolRun run = tapeDump({"dump", dir.path(), "4"});
 
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_LT(run.output.indexOf("\"error\":"), run.output.indexOf("\"line\":3,"));
     const QJsonObject out = QJsonDocument::fromJson(run.output).object();
     EXPECT_FALSE(out["ok"].toBool());
@@ -154,23 +154,42 @@ TEST(TapeDump, NamesTheLineOfTheRecordThatFailed) {
     EXPECT_EQ(out["entries"].toArray()[0].toObject()["Text"].toString(), "one");
 }
 
-TEST(TapeDump, AFileOverTheLimitIsRefusedWithoutEntries) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile file(dir.filePath("4tp.csv"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(kMaxTapeFileBytes + 1, '\n'));
-    file.close();
+// A file found but refused for what it holds fails the run as a missing one does, its line
+// printed with what was read before the refusal.
+TEST(TapeDump, FilesItRefusesFailTheRun) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+        int tapeCount;
+        int entries;
+    };
+    const Case cases[] = {
+        {"over the limit", QByteArray(kMaxTapeFileBytes + 1, '\n'), "メモリが不足しています。", 0,
+         0},
+        {"empty", QByteArray(), "ファイルにこれ以上データがありません。", 0, 0},
+        // the record read as far as its text and step flag
+        {"text for a flag", "a,1,x\r\n", "型が一致しません。", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QFile file(dir.filePath("4tp.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
 
-    const ToolRun run = tapeDump({"dump", dir.path(), "4"});
+        const ToolRun run = tapeDump({"dump", dir.path(), "4"});
 
-    // The file was found and judged, like a file whose records are wrong.
-    EXPECT_EQ(run.exitCode, 0);
-    const QJsonObject out = QJsonDocument::fromJson(run.output).object();
-    EXPECT_FALSE(out["ok"].toBool());
-    EXPECT_EQ(out["error"].toString(), QStringLiteral("メモリが不足しています。"));
-    EXPECT_EQ(out["TapeCount"].toInt(), 0);
-    EXPECT_EQ(out["entries"].toArray().size(), 0);
+        EXPECT_EQ(run.exitCode, 1);
+        const QJsonObject out = QJsonDocument::fromJson(run.output).object();
+        EXPECT_EQ(out["path"].toString(), file.fileName());
+        EXPECT_FALSE(out["ok"].toBool());
+        EXPECT_EQ(out["error"].toString(), QString::fromUtf8(c.error));
+        EXPECT_EQ(out["TapeCount"].toInt(), c.tapeCount);
+        EXPECT_EQ(out["entries"].toArray().size(), c.entries);
+    }
 }
 
 TEST(TapeDump, WrongCommandLinesAreUsageErrors) {

@@ -3,7 +3,11 @@
 #include "sound/audio_engines.h"
 
 namespace {
-AudioEngines engines{.layout = AudioEngines::kLayout + 1};
+AudioEngines engines{.layout = AudioEngines::kLayout + 1,
+                     .prepare = nullptr,
+                     .release = nullptr,
+                     .createSoundPlayer = nullptr,
+                     .createSpeechEngine = nullptr};
 }
 
 extern "C" __attribute__((visibility("default"))) const AudioEngines* hakobe_audio_engines() {
