@@ -120,10 +120,22 @@ const TapeInfo* TapeState::entry(int32_t position) const {
 }
 
 TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeState& state) {
-    TapeReadResult result;
-    result.path = folder + route + QStringLiteral("tp.csv");
+    const QString built = folder + route + QStringLiteral("tp.csv");
     try {
-        result.path = findCaseInsensitive(result.path);
+        return readTapePath(findCaseInsensitive(built), state);
+    } catch (const RuntimeError& error) {
+        TapeReadResult result;
+        result.path = built;
+        result.errorNumber = error.number();
+        result.error = error.description();
+        return result;
+    }
+}
+
+TapeReadResult readTapePath(const QString& path, TapeState& state) {
+    TapeReadResult result;
+    result.path = path;
+    try {
         QByteArray bytes = readTapeFolderFile(result.path);
         bytes.truncate(text_bytes::beforeEndOfFileMark(bytes).size());
         result.encoding = takeTapeEncoding(bytes);

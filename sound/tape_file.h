@@ -82,3 +82,7 @@ QString decodeTapeText(const QByteArray& field, TapeEncoding encoding);
 // to 0 and leaves the rest; an error while reading the records leaves those read so far, the
 // failing one as far as its fields were read, with TapePos at the record that failed.
 TapeReadResult readTapeFile(const QString& folder, const QString& route, TapeState& state);
+
+// Reads the announcement file at exactly this path into state, by the rules above: for a file
+// the operator picked by hand, whatever its name.
+TapeReadResult readTapePath(const QString& path, TapeState& state);
