@@ -39,15 +39,18 @@ HakobeSystem::HakobeSystem(Outside outside)
     board_->setControlPanel(panel_.get());
     option_->attachBoard(*board_, *chimei_, *panel_);
     boardPort_ = std::make_unique<BoardAdapter>(*board_, *chimei_);
-    tape_ = std::make_unique<mdlS_Tape>(outside_.sound, *option_, *panel_);
+    problems_ = std::make_unique<ProblemLine>(*panel_);
+    outside_.sound.setProblemReport(problems_.get());
+    tape_ = std::make_unique<mdlS_Tape>(outside_.sound, *option_, *panel_, *problems_);
     route_ = std::make_unique<RouteControl>(
         RouteControl::Services{fares_, *option_, *boardPort_, *panel_, outside_.sound, *tape_,
-                               outside_.messages, outside_.pump});
+                               outside_.messages, *problems_, outside_.pump});
     ini_ = std::make_unique<mdlIniIo>(mdlIniIo::Windows{*board_, *chimei_, *panel_, *option_},
                                       records_, outside_.messages, outside_.settingsPath);
 }
 
-HakobeSystem::~HakobeSystem() = default;
+// The player may outlive the system, as the program's does.
+HakobeSystem::~HakobeSystem() { outside_.sound.setProblemReport(nullptr); }
 
 bool HakobeSystem::claimSettingsFile() {
     if (outside_.settingsPath.isEmpty()) return true;

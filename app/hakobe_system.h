@@ -5,6 +5,7 @@
 
 #include "app/board_adapter.h"
 #include "app/held_messages.h"
+#include "app/problem_line.h"
 #include "control/control_ports.h"
 #include "control/fare_table.h"
 #include "control/route_control.h"
@@ -102,6 +103,7 @@ class HakobeSystem final : public PanelHost {
     ChimeiCtl_A* chimei_ = nullptr;  // owned by the board
     std::unique_ptr<frmCtl> panel_;
     std::unique_ptr<BoardAdapter> boardPort_;
+    std::unique_ptr<ProblemLine> problems_;
     std::unique_ptr<mdlS_Tape> tape_;
     std::unique_ptr<RouteControl> route_;
     std::unique_ptr<mdlIniIo> ini_;

@@ -99,6 +99,10 @@ std::optional<QPalette> panelNamedPalette(QStringView objectName) {
     if (objectName == u"digitDash" || objectName == u"scrollValue") {
         return captionPalette(panel_colour::kDigit, panel_colour::kDigitDisabled);
     }
+    if (objectName == u"statusLine") {
+        // A problem stands out from the light captions in the panel's amber.
+        return captionPalette(panel_colour::kAmber, panel_colour::kDigitDisabled);
+    }
     return std::nullopt;
 }
 

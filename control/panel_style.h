@@ -17,7 +17,8 @@ inline constexpr QRgb kLabel = 0xd2d8de;
 inline constexpr QRgb kLabelDisabled = 0x5f656c;
 inline constexpr QRgb kTitle = 0x9fb6cc;
 inline constexpr QRgb kGroupTitleDisabled = 0x6a7078;
-// The rounded boxes: the input pages, the scroll frame, the preview area and the groups.
+// The rounded boxes: the input pages, the scroll frame, the preview area, the status line and
+// the groups.
 inline constexpr QRgb kBoxFill = 0x15181c;
 inline constexpr QRgb kBoxBorder = 0x353b43;
 // The amber digits of the keypad's displays and the scroll values.
@@ -55,7 +56,8 @@ std::optional<QFont> panelNamedFont(QStringView objectName);
 // disabled. The black behind them is the window's own.
 QPalette panelSurfacePalette();
 // The captions that differ, by the control's name: the page title in the title colour, the
-// digit displays, the dash and the scroll values in amber. None for the other names.
+// digit displays, the dash, the scroll values and the status line in amber. None for the other
+// names.
 std::optional<QPalette> panelNamedPalette(QStringView objectName);
 // A group's title.
 QPalette groupBoxPalette();

@@ -6,6 +6,7 @@
 #include "control/fare_load_message.h"
 #include "control/fare_table.h"
 #include "platform/platform_ports.h"
+#include "platform/problem_text.h"
 #include "platform/runtime_error.h"
 #include "sound/mdl_s_tape.h"
 #include "sound/sound_ports.h"
@@ -49,6 +50,7 @@ int16_t lateNightFare(int16_t fare) {
 RouteControl::RouteControl(Services services) : s_(std::move(services)) {}
 
 void RouteControl::RouteSet(int page) {
+    s_.problems.clearProblems();
     const DataDirInfo folders = s_.options.DataDirInfo();
     const QString fareFolder = withSeparator(folders.FareDataDir);
     const QString tapeFolder = withSeparator(folders.TapeDataDir);
@@ -131,17 +133,23 @@ void RouteControl::showRow(int16_t n, NameShown name) {
     s_.panel.clearPreview();
     const SeiriPrevInfo prev = s_.options.SeiriPrevInfo();
     if (prev.UseSeiriPrev == 1) {
-        const QImage ticket = RZ4_DrawSeiriken(
-            prev.SeiriPlgPath,
-            {.chimei = row.Chimei,
-             .date = date,
-             .time = s_.now().time().toString(QStringLiteral("hh:mm:ss")),
-             .route = leadingNumber(s_.fares.RouteText),
-             .seiriNum = row.SeiriNum,
-             .position = n,
-             .corp = s_.panel.companyIndex()});
+        QString refusal;
+        const QImage ticket =
+            RZ4_DrawSeiriken(prev.SeiriPlgPath,
+                             {.chimei = row.Chimei,
+                              .date = date,
+                              .time = s_.now().time().toString(QStringLiteral("hh:mm:ss")),
+                              .route = leadingNumber(s_.fares.RouteText),
+                              .seiriNum = row.SeiriNum,
+                              .position = n,
+                              .corp = s_.panel.companyIndex()},
+                             &refusal);
         // Whatever the plug-in draws, or does not draw, is shown.
         if (!ticket.isNull()) s_.panel.showPreview(ticket);
+        if (!refusal.isEmpty()) {
+            s_.problems.reportProblem(
+                problemText(QStringLiteral("整理券を描けません"), prev.SeiriPlgPath, refusal));
+        }
     }
     // A step handled while the events run shows its own stop, name included, and a display
     // clear leaves the display blank; this stop's name must not then replace either.

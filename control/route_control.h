@@ -13,6 +13,7 @@ class BoardPort;
 class FareTable;
 class MessageHost;
 class PanelPort;
+class ProblemReport;
 class SoundPlayer;
 class UiPump;
 class mdlS_Tape;
@@ -29,6 +30,8 @@ class RouteControl {
         SoundPlayer& sound;
         mdlS_Tape& tape;
         MessageHost& messages;
+        // Failures met without a box; route setting clears them.
+        ProblemReport& problems;
         UiPump& pump;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     };

@@ -67,10 +67,17 @@ class WithoutPreview final : public OptionSource {
     const OptionSource& options_;
 };
 
-class Silence final : public SoundPlayer, public TapeGroupView, public UiPump, public MessageHost {
+class Silence final : public SoundPlayer,
+                      public TapeGroupView,
+                      public UiPump,
+                      public MessageHost,
+                      public ProblemReport {
   public:
     void SndPlay(const QString&, const QString&, int16_t, int16_t) override {}
     void SndCloseAll() override {}
+    void setProblemReport(ProblemReport*) override {}
+    void reportProblem(const QString&) override {}
+    void clearProblems() override {}
     void setTapeGroupEnabled(bool) override {}
     void setTapeGroupCaption(const QString&) override {}
     void enableTapeButtons() override {}
@@ -102,8 +109,9 @@ BoardStop boardStop(const std::vector<FareRecord>& records, const BoardStopReque
     LateNightPanel panel(request.lateNight);
     const WithoutPreview shownOptions(options);
     Silence silence;
-    mdlS_Tape tape(silence, shownOptions, silence);
-    RouteControl control({table, shownOptions, board, panel, silence, tape, silence, silence});
+    mdlS_Tape tape(silence, shownOptions, silence, silence);
+    RouteControl control(
+        {table, shownOptions, board, panel, silence, tape, silence, silence, silence});
     try {
         control.DispData(static_cast<int16_t>(n));
     } catch (const RuntimeError& error) {

@@ -7,26 +7,11 @@
 #include <QFileInfo>
 
 #include "board/panel_picture_file.h"
+#include "platform/plain_file.h"
 #include "platform/runtime_error.h"
 #include "sound/sound_device.h"
 
 namespace {
-
-// Why a path names no file a player or reader could open, or the empty text when it does.
-// Anything but a plain file is refused before it is opened: opening a named pipe would wait
-// for a writer and hold the dialog.
-QString notAPlainFile(const QFileInfo& info) {
-    if (!info.exists()) {
-        return QStringLiteral("ファイルがありません");
-    }
-    if (info.isDir()) {
-        return QStringLiteral("フォルダーです");
-    }
-    if (!info.isFile()) {
-        return QStringLiteral("普通のファイルではありません");
-    }
-    return {};
-}
 
 // The first bytes of the three kinds the sound picker offers, as the decoder recognises them.
 bool isWave(const QByteArray& head) {

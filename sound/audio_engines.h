@@ -12,8 +12,9 @@
 // loads the module beside its windows being made.
 struct AudioEngines {
     // Raised whenever a member, or the interface of what a member makes, changes; a module
-    // built for another layout is not used.
-    static constexpr int kLayout = 2;
+    // built for another layout is not used. 3: the sound player tells of the sounds it cannot
+    // play.
+    static constexpr int kLayout = 3;
     int layout = kLayout;
     // Starts opening the audio device and reading the voice data, each on a thread of its own.
     void (*prepare)();

@@ -9,6 +9,12 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// Every CR LF, CR or LF ends a line; a CR LF ends it at its LF.
+bool endsLine(const QByteArray& bytes, qsizetype i) {
+    return bytes[i] == '\n' ||
+           (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
+}
+
 QByteArrayView trimmedBlanks(QByteArrayView field) {
     while (!field.isEmpty() && isBlank(field.front())) field = field.sliced(1);
     while (!field.isEmpty() && isBlank(field.back())) field.chop(1);
@@ -94,12 +100,19 @@ qint64 countLines(const QByteArray& bytes) {
     qint64 lines = 0;
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == size || bytes[i + 1] != '\n'))) {
-            ++lines;
-        }
+        if (endsLine(bytes, i)) ++lines;
     }
     if (size > 0 && !isLineEnd(bytes[size - 1])) ++lines;
     return lines;
+}
+
+qint64 lineOf(const QByteArray& bytes, qsizetype pos) {
+    qint64 line = 1;
+    const qsizetype end = std::min(pos, bytes.size());
+    for (qsizetype i = 0; i < end; ++i) {
+        if (endsLine(bytes, i)) ++line;
+    }
+    return line;
 }
 
 qint64 countRecords(const QByteArray& bytes) {

@@ -33,6 +33,8 @@ class ListInput {
     int16_t int16Field();
     // Passes over a field of either kind without reading it.
     void skipField();
+    // The byte the next field starts at, once atEnd has passed over what stands before it.
+    qsizetype position() const { return pos_; }
 
   private:
     void skipToField();
@@ -46,6 +48,9 @@ class ListInput {
 // The number of lines as reading line by line counts them: every CR LF, CR or LF ends one,
 // and text after the last line end is one more.
 qint64 countLines(const QByteArray& bytes);
+
+// The line, 1 on, that the byte at pos stands on, the lines ended as countLines ends them.
+qint64 lineOf(const QByteArray& bytes, qsizetype pos);
 
 // The number of three-field records in the data, a record cut short by the end of the data
 // included, with their fields passed over unread: the room a reader of records makes first, so

@@ -1,12 +1,29 @@
 #include "sound/mdl_s_tape.h"
 
+#include "platform/platform_ports.h"
+#include "platform/problem_text.h"
+#include "platform/runtime_error.h"
 #include "reslib/os_info.h"
 #include "sound/sound_ports.h"
 #include "sound/tape_speech.h"
 
+namespace {
+
+QString readProblem(const TapeReadResult& read) {
+    const QString reason =
+        read.line > 0 ? QStringLiteral("%1行目: %2").arg(read.line).arg(read.error) : read.error;
+    return problemText(QStringLiteral("放送データを読めません"), read.path, reason);
+}
+
+}  // namespace
+
 mdlS_Tape::mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group,
-                     QString userReadings)
-    : player_(player), options_(options), group_(group), userReadings_(std::move(userReadings)) {}
+                     ProblemReport& problems, QString userReadings)
+    : player_(player),
+      options_(options),
+      group_(group),
+      problems_(problems),
+      userReadings_(std::move(userReadings)) {}
 
 void mdlS_Tape::TapeInit(const VoiceFactory& createVoice) {
     if (GetOsInfo() != QStringLiteral("Windows Vista")) {
@@ -32,7 +49,11 @@ void mdlS_Tape::TapeLoad(const QString& folder, const QString& route) {
     if (TapeVoice) {
         TapeVoice->SetReadings(readings_);
     }
-    if (!readTapeFile(folder, route, state_).ok) {
+    const TapeReadResult read = readTapeFile(folder, route, state_);
+    if (!read.ok) {
+        // A route may well have no announcements: only a file that is there and cannot be read
+        // is a problem.
+        if (read.errorNumber != err::FileNotFound) problems_.reportProblem(readProblem(read));
         lastLoadFailed_ = true;
         group_.setTapeGroupEnabled(false);
         return;

@@ -12,6 +12,7 @@
 #include "sound/sound_ports.h"
 #include "sound/tape_file.h"
 
+class ProblemReport;
 class QWidget;
 class SoundPlayer;
 class TapeGroupView;
@@ -26,14 +27,15 @@ class mdlS_Tape {
     // The sound options are read at each announcement, so the source must stay valid. The
     // user's own readings are read from userReadings at each route setting.
     mdlS_Tape(SoundPlayer& player, const OptionSource& options, TapeGroupView& group,
-              QString userReadings = userReadingFilePath());
+              ProblemReport& problems, QString userReadings = userReadingFilePath());
 
     // Creates the speech engine; without one the group stays disabled as "音合使用不可" for
     // the whole run. May come after TapeLoad: the group then ends as if it had come before.
     void TapeInit(const VoiceFactory& createVoice);
-    // Reads <folder><route>tp.csv. Any failure disables the group, silently. The folder's
-    // yomi.csv and the user's are read too, whatever becomes of the announcements, and the
-    // sentences are read with them from then on.
+    // Reads <folder><route>tp.csv. Any failure disables the group without a box; but for a
+    // route without a file, the file's name and the reason go to the problem report. The
+    // folder's yomi.csv and the user's are read too, whatever becomes of the announcements, and
+    // the sentences are read with them from then on.
     void TapeLoad(const QString& folder, const QString& route);
     void TapeNext();
     void TapeBack();
@@ -59,6 +61,7 @@ class mdlS_Tape {
     SoundPlayer& player_;
     const OptionSource& options_;
     TapeGroupView& group_;
+    ProblemReport& problems_;
     TapeState state_;
     bool TapeEnabled_ = false;
     bool tapeLoaded_ = false;

@@ -14,11 +14,17 @@ void ModuleSoundPlayer::SndCloseAll() {
     if (player_) player_->SndCloseAll();
 }
 
+void ModuleSoundPlayer::setProblemReport(ProblemReport* problems) {
+    problems_ = problems;
+    if (player_) player_->setProblemReport(problems);
+}
+
 SoundPlayer* ModuleSoundPlayer::player() {
     if (!asked_) {
         asked_ = true;
         if (const AudioEngines* engines = module_.engines()) {
             player_ = engines->createSoundPlayer();
+            if (player_) player_->setProblemReport(problems_);
         }
     }
     return player_.get();

@@ -16,11 +16,14 @@ class ModuleSoundPlayer final : public SoundPlayer {
     void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                  int16_t waitMs) override;
     void SndCloseAll() override;
+    // Handed on to the module's player, also when it is made later.
+    void setProblemReport(ProblemReport* problems) override;
 
   private:
     SoundPlayer* player();
 
     AudioModule& module_;
+    ProblemReport* problems_ = nullptr;
     std::unique_ptr<SoundPlayer> player_;
     bool asked_ = false;
 };

@@ -9,6 +9,7 @@
 #include "sound/reading_table.h"
 #include "sound/speech_settings.h"
 
+class ProblemReport;
 class QWidget;
 
 // The outside world of sound and announcements: the player of the user's sound files, the
@@ -22,10 +23,15 @@ class SoundPlayer {
     virtual ~SoundPlayer() = default;
 
     // Plays fileName from its start on the channel. sync != 0 returns only when the sound has
-    // ended and then waits waitMs more; otherwise it returns at once. Failures are silent: an
-    // empty or missing file leaves the channel as it was, any other failure leaves it closed.
+    // ended and then waits waitMs more; otherwise it returns at once. Failures tell the caller
+    // nothing: an empty or missing file leaves the channel as it was, any other failure leaves
+    // it closed. Each but the empty name (no sound chosen) is told to the problem report.
     virtual void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                          int16_t waitMs) = 0;
+
+    // Where the sounds that cannot be played are told from now on, with the channel, the file
+    // and why; nullptr: nowhere. The report must stay until it is replaced.
+    virtual void setProblemReport(ProblemReport* problems) = 0;
 
     // Ends and closes every channel; called when the program closes.
     virtual void SndCloseAll() = 0;

@@ -87,9 +87,14 @@ QString decodeTapeText(const QByteArray& field, TapeEncoding encoding) {
 
 namespace {
 
-void readRecords(const QByteArray& bytes, TapeEncoding encoding, TapeState& state) {
+// recordStart follows the record being read, so that an error names the line it starts on: a
+// line short of fields or with too many is where the fault is, whichever line the reading
+// stops on.
+void readRecords(const QByteArray& bytes, TapeEncoding encoding, TapeState& state,
+                 qsizetype& recordStart) {
     ListInput in(bytes);
     while (!in.atEnd()) {
+        recordStart = in.position();
         ++state.TapePos;
         if (state.TapePos > state.TapeCount) {
             // More records than lines: a line held more than three fields.
@@ -147,13 +152,17 @@ TapeReadResult readTapePath(const QString& path, TapeState& state) {
         // route before is let go of, not only emptied, so its room is not kept either.
         state.TapeData = std::vector<TapeInfo>();
         state.TapePos = 0;
+        qsizetype recordStart = -1;
         try {
             // More records than lines fail at the first one over.
             state.TapeData.reserve(
                 static_cast<size_t>(std::min<qint64>(countRecords(bytes), state.TapeCount)));
-            readRecords(bytes, result.encoding, state);
+            readRecords(bytes, result.encoding, state, recordStart);
         } catch (const std::bad_alloc&) {
             throw RuntimeError(err::OutOfMemory);
+        } catch (const RuntimeError&) {
+            if (recordStart >= 0) result.line = static_cast<int32_t>(lineOf(bytes, recordStart));
+            throw;
         }
         state.TapePos = 0;
         result.ok = true;

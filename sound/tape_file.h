@@ -44,6 +44,9 @@ struct TapeReadResult {
     bool ok = false;
     int errorNumber = 0;  // when not ok: the run-time error number and its description
     QString error;
+    // When a record could not be read: the line it starts on, 1 on; 0 for an error of the
+    // file as a whole.
+    int32_t line = 0;
     // The encoding the file's bytes were found in; Cp932 when no bytes were read.
     TapeEncoding encoding = TapeEncoding::Cp932;
 };

@@ -21,7 +21,16 @@ QStringList RZ4_SetCorpAddList(const QString& path) {
     return read.valid() ? read.plugin->companies : QStringList();
 }
 
-QImage RZ4_DrawSeiriken(const QString& path, const TicketValues& values) {
+QImage RZ4_DrawSeiriken(const QString& path, const TicketValues& values, QString* refusal) {
+    // The preview may be switched on before a plug-in is chosen.
+    if (path.isEmpty()) {
+        if (refusal) *refusal = QStringLiteral("整理券プラグインが選ばれていません");
+        return QImage();
+    }
     const ticket::PluginRead read = ticket::loadTicketPlugin(path);
-    return read.valid() ? ticket::drawTicket(*read.plugin, values) : QImage();
+    if (!read.valid()) {
+        if (refusal) *refusal = read.error();
+        return QImage();
+    }
+    return ticket::drawTicket(*read.plugin, values);
 }

@@ -32,5 +32,6 @@ struct TicketValues {
 };
 
 // The ticket drawn at the plug-in's preview size; a null image for a file that is not a valid
-// plug-in.
-QImage RZ4_DrawSeiriken(const QString& path, const TicketValues& values);
+// plug-in, refusal then (when given) saying why, with the line where the file has one.
+QImage RZ4_DrawSeiriken(const QString& path, const TicketValues& values,
+                        QString* refusal = nullptr);

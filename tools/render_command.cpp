@@ -172,6 +172,8 @@ int runRender(const QStringList& args) {
         {"labels", Json(std::move(labels))},
         {"labelsVisible", labelsVisible},
         {"messages", Json::strings(offscreen.messageTexts())},
+        // The last problem met without a box, as the panel's status line shows it.
+        {"status", panel.statusText()},
     }));
     if (!saved) {
         std::fputs("hakobe-tool: a picture could not be written\n", stderr);

@@ -43,6 +43,7 @@ int runTape(const QStringList& args) {
     QByteArray line = Json::object({{"path", result.path},
                                     {"ok", result.ok},
                                     {"error", result.error},
+                                    {"line", int(result.line)},
                                     {"TapeCount", int(state.TapeCount)},
                                     {"TapePos", int(state.TapePos)},
                                     {"readingsFile", readingsPath},

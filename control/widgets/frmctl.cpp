@@ -29,6 +29,7 @@
 #include "control/widgets/panel_look.h"
 #include "control/widgets/panel_widget_style.h"
 #include "control/widgets/seiriken_picture.h"
+#include "control/widgets/status_line.h"
 #include "platform/runtime_error.h"
 #include "platform/widgets/control_values.h"
 #include "platform/window_position.h"
@@ -124,7 +125,7 @@ frmCtl::frmCtl(PanelHost& host, QWidget* parent)
       host_(host) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
-    setFixedSize(panel_geometry::kDesignWidth, panel_geometry::kHeight);
+    setFixedSize(panel_geometry::kDesignWidth, panel_geometry::kWindowHeight);
 
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -136,6 +137,7 @@ frmCtl::frmCtl(PanelHost& host, QWidget* parent)
     buildOperationColumn();
     buildSettingsColumn();
     buildPreviewArea();
+    buildStatusLine();
     applyPanelLook(surface_, *style_);
     connectControls();
     setUpKeys();
@@ -306,6 +308,10 @@ void frmCtl::showPreview(const QImage& ticket) { picSeirikenPrev->showTicket(tic
 
 int16_t frmCtl::companyIndex() const { return static_cast<int16_t>(Combo1->currentIndex()); }
 
+void frmCtl::setStatusText(const QString& text) { lblStatus->setText(text); }
+
+QString frmCtl::statusText() const { return lblStatus->text(); }
+
 void frmCtl::enableStepping() {
     Command2[0]->setEnabled(true);
     Command2[1]->setEnabled(true);
@@ -393,6 +399,7 @@ void frmCtl::Check4_Click() {
         Check4->setText(QStringLiteral(">>"));
         Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
     }
+    placeStatusLine();
 }
 
 void frmCtl::Command8_Click() {

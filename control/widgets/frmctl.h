@@ -29,12 +29,14 @@ class KeypadButton;
 class PanelHost;
 class PanelWidgetStyle;
 class SeirikenPicture;
+class StatusLine;
 struct PanelKeyAction;
 
 // The operator's control panel "集中操作盤": route and section input on two pages lying on top
 // of each other (digit lists, keypad), stepping, display clear, announcements, backlight,
-// stop-name scroll controls, the late-night switch, settings, version, and the fold-out
-// numbered-ticket preview. Its own small rules live here; every other effect goes to the host.
+// stop-name scroll controls, the late-night switch, settings, version, the fold-out
+// numbered-ticket preview, and under them all a status line. Its own small rules live here;
+// every other effect goes to the host.
 class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     Q_OBJECT
   public:
@@ -92,6 +94,10 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void enableTapeButtons() override;
     // Part of the exit: lets go of the keypad key shapes held since loading.
     void releaseButtonRegions();
+    // The status line's text: the last problem met without a box (app/problem_line.h), empty
+    // for none.
+    void setStatusText(const QString& text);
+    QString statusText() const;
     // Makes the digit lists on the list page, once. Eight lists take about a millisecond to
     // make, which start-up spares while the keypad is in front.
     void ensureDigitLists();
@@ -126,6 +132,7 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     QComboBox* Combo1 = nullptr;
     QMenu* MnuHide = nullptr;
     QAction* MnuHideCopy = nullptr;
+    StatusLine* lblStatus = nullptr;
 
     // The key shapes, kept from loading until the exit.
     std::array<QRegion, 12> ButtonRgn;
@@ -144,6 +151,9 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void buildOperationColumn();
     void buildSettingsColumn();
     void buildPreviewArea();
+    void buildStatusLine();
+    // Under the controls the window shows, the preview area included when it is open.
+    void placeStatusLine();
     void connectControls();
 
     // Keyboard operation, in frmctl_keys.cpp.

@@ -23,11 +23,15 @@
 #include "control/widgets/panel_scroll_bar.h"
 #include "control/widgets/panel_widget_style.h"
 #include "control/widgets/seiriken_picture.h"
+#include "control/widgets/status_line.h"
 
 namespace {
 
 // Both input pages lie exactly here; the one further up the stacking order is seen.
 constexpr QRect kInputPage(4, 4, 146, 165);
+// The right-hand column ends with the scroll frame, and the fold-out shows the preview area.
+constexpr QRect kScrollFrame(234, 92, 115, 77);
+constexpr QRect kPreviewArea(360, 4, 236, 165);
 constexpr int kListTop = 21;
 constexpr int kListWidth = 15;
 constexpr int kListStep = 16;
@@ -80,7 +84,7 @@ void frmCtl::buildSurface() {
     style_ = std::make_unique<PanelWidgetStyle>();
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("panelSurface"));
-    surface_->setGeometry(0, 0, panel_geometry::kPreviewOpenWidth, panel_geometry::kHeight);
+    surface_->setGeometry(0, 0, panel_geometry::kPreviewOpenWidth, panel_geometry::kWindowHeight);
 }
 
 void frmCtl::buildInputPages() {
@@ -200,7 +204,7 @@ void frmCtl::buildSettingsColumn() {
 
     Frame6 = new QFrame(surface_);
     Frame6->setObjectName(QStringLiteral("scrollFrame"));
-    Frame6->setGeometry(234, 92, 115, 77);
+    Frame6->setGeometry(kScrollFrame);
     const char16_t* names[] = {u"ｽｸﾛｰﾙ速度", u"ｽｸﾛｰﾙ間隔"};
     const int ranges[2][2] = {{1, 2000}, {0, 3000}};
     for (std::size_t i = 0; i < HScroll1.size(); ++i) {
@@ -227,7 +231,7 @@ void frmCtl::buildSettingsColumn() {
 void frmCtl::buildPreviewArea() {
     auto* area = new QFrame(surface_);
     area->setObjectName(QStringLiteral("previewArea"));
-    area->setGeometry(360, 4, 236, 165);
+    area->setGeometry(kPreviewArea);
     Label4 = makeLabel(QStringLiteral("整理券プレビュー"), QRect(6, 2, 224, 16), area);
     picSeirikenPrev = new SeirikenPicture(area);
     picSeirikenPrev->setGeometry(6, 19, 224, 116);
@@ -236,6 +240,18 @@ void frmCtl::buildPreviewArea() {
 
     MnuHide = new QMenu(this);
     MnuHideCopy = MnuHide->addAction(QStringLiteral("コピー(&C)"));
+}
+
+void frmCtl::buildStatusLine() {
+    lblStatus = new StatusLine(surface_);
+    lblStatus->setObjectName(QStringLiteral("statusLine"));
+    placeStatusLine();
+}
+
+void frmCtl::placeStatusLine() {
+    const int right = Check4->isChecked() ? kPreviewArea.right() : kScrollFrame.right();
+    lblStatus->setGeometry(kInputPage.left(), panel_geometry::kHeight,
+                           right - kInputPage.left() + 1, panel_geometry::kStatusLineBox);
 }
 
 void frmCtl::connectControls() {

@@ -36,7 +36,7 @@ bool isNamed(const QWidget* widget, QStringView name) {
 // The rounded boxes the controls stand in.
 bool isBox(const QWidget* widget) {
     return isNamed(widget, u"inputPage") || isNamed(widget, u"scrollFrame") ||
-           isNamed(widget, u"previewArea");
+           isNamed(widget, u"previewArea") || isNamed(widget, u"statusLine");
 }
 
 bool isItemView(const QWidget* widget) {

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/plain_file.h"
+#include "platform/platform_ports.h"
+#include "platform/problem_text.h"
 #include "sound/engines/audio_mixer.h"
 #include "sound/ui_wait.h"
 
@@ -50,7 +53,12 @@ SdlSoundPlayer::~SdlSoundPlayer() { SndCloseAll(); }
 
 void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                              int16_t waitMs) {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) {
+    // No file chosen: no sound is wanted.
+    if (fileName.isEmpty()) {
+        return;
+    }
+    if (const QString reason = notAPlainFile(QFileInfo(fileName)); !reason.isEmpty()) {
+        report(channel, fileName, reason);
         return;
     }
     const std::optional<int> index = soundChannelIndex(channel);
@@ -59,11 +67,18 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     }
     close(*index);
     const SoundDevice device = soundDeviceFor(fileName);
-    if (device == SoundDevice::None || !mixer()) {
+    if (device == SoundDevice::None) {
+        report(channel, fileName,
+               QStringLiteral("名前が .wav、.mp3、.mid のどれでも終わっていません"));
+        return;
+    }
+    if (!mixer()) {
+        report(channel, fileName, QStringLiteral("音声の出力装置を開けません"));
         return;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(fileName).constData());
     if (!chunk) {
+        report(channel, fileName, QStringLiteral("中身を WAV・MP3・MIDI として読めません"));
         return;
     }
     if (device == SoundDevice::Sequencer) {
@@ -73,6 +88,7 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     slot.chunk = chunk;
     slot.sound = OpenSound{fileName, device, mixer_->durationMs(chunk->alen)};
     if (Mix_PlayChannel(*index, chunk, 0) < 0) {
+        report(channel, fileName, QStringLiteral("再生を始められません"));
         return;
     }
     slot.started.start();
@@ -101,6 +117,13 @@ void SdlSoundPlayer::waitForEnd(int index) {
             return elapsed >= lengthMs && !Mix_Playing(index);
         },
         kEndPollMs);
+}
+
+void SdlSoundPlayer::report(const QString& channel, const QString& fileName,
+                            const QString& reason) {
+    if (!problems_) return;
+    problems_->reportProblem(
+        problemText(QStringLiteral("音を鳴らせません（%1）").arg(channel), fileName, reason));
 }
 
 void SdlSoundPlayer::SndCloseAll() {

@@ -37,6 +37,7 @@ class SdlSoundPlayer final : public SoundPlayer {
     void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                  int16_t waitMs) override;
     void SndCloseAll() override;
+    void setProblemReport(ProblemReport* problems) override { problems_ = problems; }
 
     bool hasAudioDevice() { return mixer() != nullptr; }
     std::optional<OpenSound> openSound(const QString& channel) const;
@@ -54,8 +55,10 @@ class SdlSoundPlayer final : public SoundPlayer {
     void close(int index);
     void waitForEnd(int index);
     AudioMixer* mixer();
+    void report(const QString& channel, const QString& fileName, const QString& reason);
 
     std::shared_ptr<AudioMixer> mixer_;
     bool mixerAsked_ = false;
+    ProblemReport* problems_ = nullptr;
     std::array<Channel, kSoundChannels.size()> channels_;
 };

@@ -33,6 +33,9 @@ class ObservedSoundPlayer final : public SoundPlayer {
         if (beforeCloseAll) beforeCloseAll();
         recorder_.SndCloseAll();
     }
+    void setProblemReport(ProblemReport* problems) override {
+        recorder_.setProblemReport(problems);
+    }
 
     std::function<void()> beforeCloseAll;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +67,9 @@ TEST_F(RenderTool, ShowsTheStopReachedAfterStepping) {
         EXPECT_EQ(cells[k - 1].toString(), QString::number(2 * (10 * 4 + k))) << "cell " << k;
     }
     EXPECT_EQ(shown["chimei"].toString(), QStringLiteral("停4"));
+    // Nothing failed on the way: no announcement folder is no problem.
+    ASSERT_TRUE(shown.contains("status"));
+    EXPECT_EQ(shown["status"].toString(), "");
     EXPECT_FALSE(QImage(board).isNull());
     EXPECT_FALSE(QImage(panel).isNull());
     // Offscreen, the windows cannot be raised or shaped; the tool does not print Qt's notes
@@ -86,6 +90,52 @@ TEST_F(RenderTool, ReportsTheMessageOfAMissingRoute) {
     ASSERT_EQ(cells.size(), 40);
     for (const QJsonValue& cell : cells) EXPECT_EQ(cell.toString(), "");
     EXPECT_EQ(shown["chimei"].toString(), "");
+}
+
+// The status line names the last problem met without a box: here the step sound, played by the
+// real player on its channel after the announcement file was refused at route setting.
+TEST_F(RenderTool, TheStatusNamesTheLastProblemMetWithoutABox) {
+    QFile tape(dir.filePath("123tp.csv"));
+    ASSERT_TRUE(tape.open(QIODevice::WriteOnly));
+    tape.write("one,1,2\r\ntwo,x,0\r\n");
+    tape.close();
+    QFile step(dir.filePath("step.wav"));
+    ASSERT_TRUE(step.open(QIODevice::WriteOnly));
+    step.write("this is no sound\n");
+    step.close();
+
+    const ToolRun refused = render(
+        {"--fare-dir", dir.path(), "--tape-dir", dir.path(), "--route", "123", "--section", "1"});
+    ASSERT_EQ(refused.exitCode, 0) << refused.errors.toStdString();
+    EXPECT_EQ(onlyLine(refused)["status"].toString(),
+              QStringLiteral("放送データを読めません：123tp.csv 2行目: 型が一致しません。"));
+
+    const QString json = dir.filePath("settings.json");
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{
+                                 {"OptionInfo",
+                                  QJsonObject{
+                                      {"DataDirInfo", QJsonObject{{"FareDataDir", dir.path()},
+                                                                  {"TapeDataDir", dir.path()}}},
+                                      {"SoundInfo", QJsonObject{{"SndStepAlways", -1},
+                                                                {"SndStepByColumn", 0},
+                                                                {"SndStepFile", step.fileName()}}},
+                                  }},
+                             })
+                   .toJson());
+    file.close();
+    const QString settings = dir.filePath("sound.in4");
+    ASSERT_EQ(runHakobeTool({"settings", "write", json, settings}).exitCode, 0);
+
+    const ToolRun stepped =
+        render({"--settings", settings, "--route", "123", "--section", "1", "--steps", "1"});
+    ASSERT_EQ(stepped.exitCode, 0) << stepped.errors.toStdString();
+    const QJsonObject shown = onlyLine(stepped);
+    EXPECT_EQ(shown["DataPos"].toInt(), 1);
+    EXPECT_EQ(
+        shown["status"].toString(),
+        QStringLiteral("音を鳴らせません（S2）：step.wav 中身を WAV・MP3・MIDI として読めません"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "control/widgets/frmctl.h"
 #include "control/widgets/seiriken_picture.h"
 #include "tests/app/hakobe_fixture.h"
+#include "ticket/plugin_reader.h"
 #include "ticket/seiriken_host.h"
 
 namespace {
@@ -144,7 +145,8 @@ class TicketPreviewTest : public QObject {
                                                                 .corp = -1})));
     }
 
-    // Off, the preview is emptied at each stop; a plug-in that cannot be read leaves it white.
+    // Off, the preview is emptied at each stop; a plug-in that cannot be read leaves it white,
+    // and the status line says why, without a box.
     void thePreviewIsWhiteWhenOffOrUnreadable() {
         HakobeFixture f;
         f.writeRoute(5, 3);
@@ -163,7 +165,34 @@ class TicketPreviewTest : public QObject {
         });
         f.click(f.panel().Command2[1]);
         QVERIFY(allWhite(preview(f)));
+        QCOMPARE(f.panel().statusText(),
+                 QStringLiteral("整理券を描けません：gone.4SP ファイルが見つかりません"));
+
+        // A file that is not a plug-in names the line of its first fault.
+        const QString broken = f.farePath(QStringLiteral("broken.4SP"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[INFO]\n");
+        file.close();
+        f.editOptions([&](OptionInfo& o) { o.SeiriPrevInfo.SeiriPlgPath = broken; });
+        f.click(f.panel().Command2[0]);
+        QVERIFY(allWhite(preview(f)));
+        const QString reason = ticket::loadTicketPlugin(broken).error();
+        QVERIFY(reason.startsWith(QStringLiteral("1行目: ")));
+        QCOMPARE(f.panel().statusText(),
+                 QStringLiteral("整理券を描けません：broken.4SP ") + reason);
+
+        f.editOptions([](OptionInfo& o) { o.SeiriPrevInfo.SeiriPlgPath.clear(); });
+        f.click(f.panel().Command2[1]);
+        QCOMPARE(f.panel().statusText(),
+                 QStringLiteral("整理券を描けません：整理券プラグインが選ばれていません"));
         QVERIFY(f.messages.shown.isEmpty());
+
+        // A plug-in that draws reports nothing, and the next route setting clears the line.
+        f.editOptions([&](OptionInfo& o) { o.SeiriPrevInfo.SeiriPlgPath = plugin; });
+        f.setRoute("5", "1");
+        QVERIFY(!allWhite(preview(f)));
+        QCOMPARE(f.panel().statusText(), QString());
     }
 };
 

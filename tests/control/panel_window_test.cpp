@@ -1,5 +1,6 @@
 // The control panel window: loading, forwarding to the host, scroll controls, fold-out, stored
-// state, version box, preview copy menu and closing, driven through the real widgets.
+// state, version box, preview copy menu, status line and closing, driven through the real
+// widgets.
 
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "control/widgets/frmctl.h"
 #include "control/widgets/keypad_button.h"
 #include "control/widgets/seiriken_picture.h"
+#include "control/widgets/status_line.h"
 #include "platform/runtime_error.h"
 #include "tests/support/recording_panel_host.h"
 
@@ -62,6 +64,24 @@ int handleCentre(QScrollBar* bar) {
     const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
                                                       QStyle::SC_ScrollBarSlider, bar);
     return handle.center().x();  // the style has already mirrored it for the direction
+}
+
+// The columns, in logical pixels, where something amber is drawn: the status line's text, as
+// nothing else on the line has much more red than blue.
+QList<int> amberColumns(const QImage& image) {
+    QList<int> columns;
+    const qreal ratio = image.devicePixelRatio();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.blue() < 100) {
+                const int column = static_cast<int>(x / ratio);
+                if (columns.isEmpty() || columns.last() != column) columns << column;
+                break;
+            }
+        }
+    }
+    return columns;
 }
 
 // The colour at a point given in logical pixels, also on a scaled desktop.
@@ -99,7 +119,9 @@ class PanelWindowTest : public QObject {
         QCOMPARE(panel->windowTitle(), QString("集中操作盤"));
         QVERIFY(panel->windowFlags() & Qt::Tool);
         QVERIFY(!(panel->windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(panel->size(), QSize(353, 173));
+        // The design size, and the status line under it.
+        QCOMPARE(panel->size(), QSize(353, 193));
+        QCOMPARE(panel->statusText(), QString());
         for (QWidget* off :
              {static_cast<QWidget*>(panel->Command2[0]), static_cast<QWidget*>(panel->Command2[1]),
               static_cast<QWidget*>(panel->Check1), static_cast<QWidget*>(panel->grpS_Tape),
@@ -249,7 +271,7 @@ class PanelWindowTest : public QObject {
         QCOMPARE(panel->Check4->text(), QString(">>"));
         QCOMPARE(panel->Check4->toolTip(), QString("整理券プレビューを開きます"));
         QVERIFY(panel->picSeirikenPrev->visibleRegion().isEmpty());
-        QCOMPARE(panel->height(), 173);
+        QCOMPARE(panel->height(), 193);
     }
 
     void storedStateRunsHandlersOnlyForChangedValues_data() {
@@ -620,6 +642,44 @@ class PanelWindowTest : public QObject {
         QCOMPARE(host->calls, QStringList{"requestExit"});
     }
 
+    // The status line lies under every control, across the columns the window shows, the
+    // preview area too when it is open; a text too long for it ends in "…" and is whole in the
+    // tooltip.
+    void statusLineRunsUnderTheControlsItShows() {
+        StatusLine* line = panel->lblStatus;
+        for (const bool open : {false, true}) {
+            if (panel->Check4->isChecked() != open)
+                QTest::mouseClick(panel->Check4, Qt::LeftButton);
+            const QRect shown = line->geometry();
+            const QWidget* lastColumn = open ? panel->Label4->parentWidget() : panel->Frame6;
+            QCOMPARE(shown.left(), panel->Frame1[0]->geometry().left());
+            QCOMPARE(shown.right(), lastColumn->geometry().right());
+            // The margin under the line is the one above the controls.
+            QCOMPARE(panel->height() - 1 - shown.bottom(), panel->Frame1[0]->geometry().top());
+            for (const QWidget* control : line->parentWidget()->findChildren<QWidget*>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+                if (control == line || control->isHidden()) continue;
+                QVERIFY2(control->geometry().bottom() < shown.top(),
+                         qPrintable(control->objectName()));
+            }
+        }
+
+        const QString text =
+            QStringLiteral("放送データを読めません：123tp.csv 3行目: ") + QString(60, QChar(u'長'));
+        panel->setStatusText(text);
+        QCOMPARE(panel->statusText(), text);
+        QCOMPARE(line->toolTip(), text);
+        const QList<int> written = amberColumns(line->grab().toImage());
+        QVERIFY(!written.isEmpty());
+        // The text starts just inside the box, and cut short it ends just inside it too.
+        QVERIFY(written.first() > 4 && written.first() < 12);
+        QVERIFY(written.last() < line->width() - 4);
+        QVERIFY(written.last() > line->width() - 30);
+
+        panel->setStatusText(QString());
+        QVERIFY(amberColumns(line->grab().toImage()).isEmpty());
+    }
+
     // Renders the panel in its three looks; with HAKOBE_PNG_DIR set, saves them there.
     void renderedPanelIsDarkAndShowsItsControls() {
         panel->SetCtrlDataInfo([] {
@@ -651,8 +711,8 @@ class PanelWindowTest : public QObject {
         painter.end();
         const QImage open = panel->grab().toImage();
 
-        QCOMPARE(keypad.size() / keypad.devicePixelRatio(), QSize(353, 173));
-        QCOMPARE(open.size() / open.devicePixelRatio(), QSize(600, 173));
+        QCOMPARE(keypad.size() / keypad.devicePixelRatio(), QSize(353, 193));
+        QCOMPARE(open.size() / open.devicePixelRatio(), QSize(600, 193));
         // The window between the controls is black; the preview is white.
         QCOMPARE(pixelText(keypad, {1, 1}), QString("#000000"));
         QCOMPARE(pixelText(open, {598, 171}), QString("#000000"));

@@ -17,6 +17,7 @@
 #include "tests/support/recording_board_port.h"
 #include "tests/support/recording_message_host.h"
 #include "tests/support/recording_panel_port.h"
+#include "tests/support/recording_problem_report.h"
 #include "tests/support/recording_sound_player.h"
 #include "tests/support/recording_speech_engine.h"
 #include "tests/support/recording_tape_group.h"
@@ -84,10 +85,11 @@ class RouteControlRig : public ::testing::Test {
     RecordingPanelPort panel_;
     RecordingSoundPlayer sound_;
     RecordingTapeGroup group_;
-    mdlS_Tape tape_{sound_, options_, group_};
+    RecordingProblemReport problems_;
+    mdlS_Tape tape_{sound_, options_, group_, problems_};
     RecordingMessageHost messages_;
     RecordingUiPump pump_;
     QDateTime now_{QDate(2009, 4, 9), QTime(10, 11, 12)};
-    RouteControl control_{{fares_, options_, board_, panel_, sound_, tape_, messages_, pump_,
-                           [this] { return now_; }}};
+    RouteControl control_{{fares_, options_, board_, panel_, sound_, tape_, messages_, problems_,
+                           pump_, [this] { return now_; }}};
 };

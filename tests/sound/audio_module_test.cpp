@@ -9,6 +9,7 @@
 #include "sound/audio_module.h"
 #include "sound/module_sound_player.h"
 #include "tests/sound/test_sounds.h"
+#include "tests/support/recording_problem_report.h"
 
 // The audio module the program loads, built beside this test, on SDL's dummy driver.
 TEST(AudioModuleTest, TheBuiltModulePlaysSoundsAndSpeaks) {
@@ -34,6 +35,34 @@ TEST(AudioModuleTest, TheBuiltModulePlaysSoundsAndSpeaks) {
         voice->StopSpeech();
         EXPECT_EQ(voice->SpeechStatus(), 0);
     }
+}
+
+// The report reaches the player the module makes at the first sound, and one handed over later
+// reaches it too.
+TEST(AudioModuleTest, TheModulesPlayerReportsWhatItCannotPlay) {
+    ensureCoreApplication();
+    QTemporaryDir folder;
+    const QString notSound = folder.filePath(QStringLiteral("step.wav"));
+    writeBytes(notSound, "this is no sound\n");
+
+    AudioModule audio(QStringLiteral(HAKOBE_AUDIO_MODULE));
+    ASSERT_NE(audio.engines(), nullptr);
+    ModuleSoundPlayer sound(audio);
+    RecordingProblemReport first;
+    sound.setProblemReport(&first);
+    sound.SndPlay(notSound, QStringLiteral("S2"), 0, 0);
+    EXPECT_EQ(first.reported,
+              QStringList{QStringLiteral(
+                  "音を鳴らせません（S2）：step.wav 中身を WAV・MP3・MIDI として読めません")});
+
+    RecordingProblemReport second;
+    sound.setProblemReport(&second);
+    sound.SndPlay(notSound, QStringLiteral("S3"), 0, 0);
+    EXPECT_EQ(first.reported.size(), 1);
+    EXPECT_EQ(second.reported,
+              QStringList{QStringLiteral(
+                  "音を鳴らせません（S3）：step.wav 中身を WAV・MP3・MIDI として読めません")});
+    sound.SndCloseAll();
 }
 
 // The program makes its voice when the loading it started after showing its windows has ended,

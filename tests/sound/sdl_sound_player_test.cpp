@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include "sound/engines/audio_mixer.h"
 #include "sound/engines/sdl_sound_player.h"
 #include "tests/sound/test_sounds.h"
+#include "tests/support/recording_problem_report.h"
 
 namespace {
 
@@ -113,6 +115,47 @@ TEST_F(SdlSoundPlayerTest, AMissingFileOrEmptyNameLeavesTheChannelPlaying) {
         EXPECT_TRUE(player.isPlaying("S1"));
         EXPECT_EQ(player.openSound("S1")->fileName, playing);
     }
+}
+
+// Each sound that does not play is reported with its channel, its file's name and why; an empty
+// name (no sound chosen) and a sound that plays are not.
+TEST_F(SdlSoundPlayerTest, ASoundThatCannotBePlayedIsReportedWithItsChannel) {
+    RecordingProblemReport problems;
+    player.setProblemReport(&problems);
+    const QString text = dir.filePath("step.wav");
+    writeBytes(text, "this is no sound\n");
+    const QString notMidi = dir.filePath("route.mid");
+    writeBytes(notMidi, "not a midi file at all");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wav"));
+    struct Case {
+        QString file;
+        const char* channel;
+        const char16_t* reported;  // null: nothing
+    };
+    const Case cases[] = {
+        {text, "S2", u"音を鳴らせません（S2）：step.wav 中身を WAV・MP3・MIDI として読めません"},
+        {notMidi, "S1",
+         u"音を鳴らせません（S1）：route.mid 中身を WAV・MP3・MIDI として読めません"},
+        {tone("chime.ogg", 100), "S3",
+         u"音を鳴らせません（S3）：chime.ogg 名前が .wav、.mp3、.mid のどれでも終わっていません"},
+        {dir.filePath("gone.wav"), "S4", u"音を鳴らせません（S4）：gone.wav ファイルがありません"},
+        {dir.filePath("folder.wav"), "S1", u"音を鳴らせません（S1）：folder.wav フォルダーです"},
+        {QString(), "S2", nullptr},
+        {tone("tone.wav", 100), "S2", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        problems.reported.clear();
+        player.SndPlay(c.file, c.channel, 0, 0);
+        EXPECT_EQ(problems.reported,
+                  c.reported ? QStringList{QString::fromUtf16(c.reported)} : QStringList{});
+    }
+
+    // Taken away, the report hears of nothing more.
+    player.setProblemReport(nullptr);
+    problems.reported.clear();
+    player.SndPlay(text, "S2", 0, 0);
+    EXPECT_TRUE(problems.reported.isEmpty());
 }
 
 TEST_F(SdlSoundPlayerTest, APathWithBlanksAndJapanesePlays) {

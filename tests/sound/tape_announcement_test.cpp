@@ -1,5 +1,6 @@
 // The announcement module over the reader: a line past the records is an announcement with
-// empty text and no flags, and a failed load never gives a sentence of the route before.
+// empty text and no flags, a failed load never gives a sentence of the route before, and the
+// reader's reason for it is reported.
 
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "settings/settings_ports.h"
 #include "sound/mdl_s_tape.h"
 #include "sound/sound_ports.h"
+#include "tests/support/recording_problem_report.h"
 #include "tests/support/recording_sound_player.h"
 #include "tests/support/recording_speech_engine.h"
 
@@ -59,8 +61,9 @@ class TapeAnnouncement : public ::testing::Test {
     RecordingSoundPlayer player_;
     DefaultOptions options_;
     QuietGroup group_;
+    RecordingProblemReport problems_;
     QTemporaryDir userDir_;
-    mdlS_Tape tape_{player_, options_, group_, userDir_.filePath("yomi.csv")};
+    mdlS_Tape tape_{player_, options_, group_, problems_, userDir_.filePath("yomi.csv")};
     RecordingSpeechEngine* voice_ = nullptr;
 };
 
@@ -104,6 +107,45 @@ TEST_F(TapeAnnouncement, AFileOverTheLimitKeepsTheRouteBefore) {
     EXPECT_EQ(tape_.GetTapeSndFlag(2), 3);
 }
 
+// What disables the group is reported with the file's name, and the line of the record that
+// failed where there is one; a good file reports nothing.
+TEST_F(TapeAnnouncement, AFileThatCannotBeReadIsReportedWithItsReason) {
+    struct Case {
+        QByteArray bytes;
+        const char16_t* reported;  // null: nothing
+    };
+    const Case cases[] = {
+        {"one,1,2\r\ntwo,x,3\r\n", u"放送データを読めません：3tp.csv 2行目: 型が一致しません。"},
+        {"one,1,2\r\n\r\nthree,1",
+         u"放送データを読めません：3tp.csv 3行目: "
+         u"ファイルにこれ以上データがありません。"},
+        {"", u"放送データを読めません：3tp.csv ファイルにこれ以上データがありません。"},
+        {QByteArray(kMaxTapeFileBytes + 1, ' '),
+         u"放送データを読めません：3tp.csv メモリが不足しています。"},
+        {"one,1,2\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.left(40).toStdString());
+        problems_.reported.clear();
+        load(c.bytes);
+        EXPECT_EQ(group_.enabled, c.reported == nullptr);
+        EXPECT_EQ(problems_.reported,
+                  c.reported ? QStringList{QString::fromUtf16(c.reported)} : QStringList{});
+    }
+}
+
+// A route without announcements is nothing to report, a folder that is not there is.
+TEST_F(TapeAnnouncement, OnlyAMissingFileGoesUnreported) {
+    tape_.TapeLoad(dir_.path() + u'/', "3");
+    EXPECT_FALSE(group_.enabled);
+    EXPECT_TRUE(problems_.reported.isEmpty());
+
+    tape_.TapeLoad(dir_.filePath("gone") + u'/', "3");
+    EXPECT_EQ(
+        problems_.reported,
+        QStringList{QStringLiteral("放送データを読めません：3tp.csv パスが見つかりません。")});
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -137,7 +179,8 @@ TEST(TapeAnnouncementReadings, AVoiceMadeLaterGetsTheReadingsOfTheRouteSetBefore
     RecordingSoundPlayer player;
     DefaultOptions options;
     QuietGroup group;
-    mdlS_Tape tape{player, options, group, dir.filePath("none.csv")};
+    RecordingProblemReport problems;
+    mdlS_Tape tape{player, options, group, problems, dir.filePath("none.csv")};
     tape.TapeLoad(dir.path() + u'/', "9");
     RecordingSpeechEngine* voice = nullptr;
     tape.TapeInit([&] {

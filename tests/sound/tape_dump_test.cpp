@@ -134,6 +134,26 @@ TEST(TapeDump, PrintsAnEntryForEveryLine) {
     }
 }
 
+// A record that cannot be read names the line it starts on; the records before it are printed.
+TEST(TapeDump, NamesTheLineOfTheRecordThatFailed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("4tp.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("one,1,2\r\n\r\nthree,x,0\r\n");
+    file.close();
+
+    const ToolRun run = tapeDump({"dump", dir.path(), "4"});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_LT(run.output.indexOf("\"error\":"), run.output.indexOf("\"line\":3,"));
+    const QJsonObject out = QJsonDocument::fromJson(run.output).object();
+    EXPECT_FALSE(out["ok"].toBool());
+    EXPECT_EQ(out["error"].toString(), QStringLiteral("型が一致しません。"));
+    EXPECT_EQ(out["line"].toInt(), 3);
+    EXPECT_EQ(out["entries"].toArray()[0].toObject()["Text"].toString(), "one");
+}
+
 // A file found but refused for what it holds fails the run as a missing one does, its line
 // printed with what was read before the refusal.
 TEST(TapeDump, FilesItRefusesFailTheRun) {

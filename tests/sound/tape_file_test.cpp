@@ -352,6 +352,41 @@ TEST_F(TapeFile, AByteOrderMarkAloneIsAnEmptyFile) {
     EXPECT_EQ(state.TapeData, previousRoute().TapeData);
 }
 
+// An error in a record names the line the record starts on, where a line short of fields or
+// with too many is; an error of the file as a whole names none.
+TEST_F(TapeFile, ARecordThatCannotBeReadNamesItsLine) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int errorNumber;
+        int32_t line;
+    };
+    const std::vector<Case> cases = {
+        {"text in a number", "a,1,2\r\nb,x,3\r\n", err::TypeMismatch, 2},
+        {"lines ended by LF and by CR", "a,1,2\nb,1,2\rc,1,x", err::TypeMismatch, 3},
+        {"blank lines count", "\r\n\r\na,1,2\r\n\r\nb,99999,0\r\n", err::Overflow, 5},
+        // The record takes its third field from line 2, which is not a number.
+        {"a line short of a field", "a,1\r\nb,2,3\r\n", err::TypeMismatch, 1},
+        // The second record starts on line 1, after the first one's three fields.
+        {"a line with too many fields", "a,1,2,b,3,4\r\n", err::SubscriptOutOfRange, 1},
+        {"cut short at the end", "a,1,2\r\nb,1", err::InputPastEnd, 2},
+        {"after a byte-order mark",
+         "\xEF\xBB\xBF"
+         "a,1,2\r\nb,1,x\r\n",
+         err::TypeMismatch, 2},
+        {"empty file", "", err::InputPastEnd, 0},
+        {"a good file", "a,1,2\r\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("4tp.csv", c.bytes);
+        TapeState state;
+        const TapeReadResult result = readTapeFile(folder(), "4", state);
+        EXPECT_EQ(result.errorNumber, c.errorNumber);
+        EXPECT_EQ(result.line, c.line);
+    }
+}
+
 TEST_F(TapeFile, MissingFileOrFolderKeepsThePreviousRoute) {
     struct Case {
         QString folder;
