@@ -11,6 +11,7 @@
 #include "settings/settings_records.h"
 #include "sound/mdl_s_tape.h"
 
+class AutoRun;
 class ChimeiCtl_A;
 class Form1;
 class MessageHost;
@@ -81,7 +82,11 @@ class HakobeSystem final : public PanelHost {
     void backlight(int16_t index) override;
     void openOptions() override;
     void setBoardEnabled(bool enabled) override;
+    void operatorPressing() override;
     bool requestExit() override;
+
+    // The automatic runs over the operator's actions.
+    AutoRun& autoRun() { return *autoRun_; }
 
   private:
     Outside outside_;
@@ -99,4 +104,5 @@ class HakobeSystem final : public PanelHost {
     std::unique_ptr<mdlS_Tape> tape_;
     std::unique_ptr<RouteControl> route_;
     std::unique_ptr<mdlIniIo> ini_;
+    std::unique_ptr<AutoRun> autoRun_;
 };

@@ -71,6 +71,7 @@ class Silence final : public SoundPlayer, public TapeGroupView, public UiPump, p
   public:
     void SndPlay(const QString&, const QString&, int16_t, int16_t) override {}
     void SndCloseAll() override {}
+    bool anyPlaying() const override { return false; }
     void setTapeGroupEnabled(bool) override {}
     void setTapeGroupCaption(const QString&) override {}
     void enableTapeButtons() override {}

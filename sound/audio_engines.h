@@ -13,7 +13,7 @@
 struct AudioEngines {
     // Raised whenever a member, or the interface of what a member makes, changes; a module
     // built for another layout is not used.
-    static constexpr int kLayout = 2;
+    static constexpr int kLayout = 3;
     int layout = kLayout;
     // Starts opening the audio device and reading the voice data, each on a thread of its own.
     void (*prepare)();

@@ -16,6 +16,7 @@ class ModuleSoundPlayer final : public SoundPlayer {
     void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                  int16_t waitMs) override;
     void SndCloseAll() override;
+    bool anyPlaying() const override { return player_ && player_->anyPlaying(); }
 
   private:
     SoundPlayer* player();

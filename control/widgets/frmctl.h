@@ -29,13 +29,12 @@ class KeypadButton;
 class PanelHost;
 class PanelWidgetStyle;
 class SeirikenPicture;
-struct PanelKeyAction;
 
 // The operator's control panel "集中操作盤": route and section input on two pages lying on top
 // of each other (digit lists, keypad), stepping, display clear, announcements, backlight,
 // stop-name scroll controls, the late-night switch, settings, version, and the fold-out
 // numbered-ticket preview. Its own small rules live here; every other effect goes to the host.
-class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
+class frmCtl : public QWidget, public PanelPort, public TapeGroupView, public PanelControls {
     Q_OBJECT
   public:
     enum class KeypadTarget { Route, Section };
@@ -90,6 +89,12 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void setTapeGroupEnabled(bool enabled) override;
     void setTapeGroupCaption(const QString& caption) override;
     void enableTapeButtons() override;
+    // The controls as keys and the operator's actions press them.
+    bool controlEnabled(PanelPress press) const override;
+    void pressControl(PanelPress press) override;
+    bool controlOn(PanelPress press) const override;
+    int frontInputPage() const override { return frontPage(); }
+
     // Part of the exit: lets go of the keypad key shapes held since loading.
     void releaseButtonRegions();
     // Makes the digit lists on the list page, once. Eight lists take about a millisecond to
@@ -151,9 +156,9 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void nameKeysInToolTips();
     // Presses the control a key stands for when the key is the panel's; true when it was.
     bool takeKey(QObject* watched, QKeyEvent* event);
-    // The control a key presses now, or null where there is none to press (a keypad key while
-    // the digit lists are in front).
-    QAbstractButton* keyControl(const PanelKeyAction& action) const;
+    // The button a press stands for now, or null where there is none to press (a keypad key
+    // while the digit lists are in front, a scroll bar, the page switch).
+    QAbstractButton* pressedButton(const PanelPress& press) const;
 
     // Runs once, when the panel is first shown.
     void Form_Load();

@@ -37,6 +37,7 @@ class SdlSoundPlayer final : public SoundPlayer {
     void SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                  int16_t waitMs) override;
     void SndCloseAll() override;
+    bool anyPlaying() const override;
 
     bool hasAudioDevice() { return mixer() != nullptr; }
     std::optional<OpenSound> openSound(const QString& channel) const;

@@ -33,6 +33,7 @@ class ObservedSoundPlayer final : public SoundPlayer {
         if (beforeCloseAll) beforeCloseAll();
         recorder_.SndCloseAll();
     }
+    bool anyPlaying() const override { return recorder_.anyPlaying(); }
 
     std::function<void()> beforeCloseAll;
 

@@ -27,9 +27,12 @@ class RecordingSoundPlayer final : public SoundPlayer {
         if (journal) *journal << QStringLiteral("SndPlay %1 %2").arg(channel, fileName);
     }
     void SndCloseAll() override { ++closeAllCount; }
+    bool anyPlaying() const override { return playing; }
 
     std::vector<SoundRequest> plays;
     int closeAllCount = 0;
+    // What anyPlaying answers: a test says when its sounds end.
+    bool playing = false;
     // When set, every play is written here too ("SndPlay <channel> <file>"), to see its order
     // among other fakes' calls.
     QStringList* journal = nullptr;
