@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/auto_run.h"
 #include "app/window_placement.h"
 #include "board/view_settings.h"
 #include "board/widgets/backlight_switch.h"
@@ -47,6 +48,12 @@ HakobeSystem::HakobeSystem(Outside outside)
                                outside_.messages, *problems_, outside_.pump});
     ini_ = std::make_unique<mdlIniIo>(mdlIniIo::Windows{*board_, *chimei_, *panel_, *option_},
                                       records_, outside_.messages, outside_.settingsPath);
+    autoRun_ = std::make_unique<AutoRun>(AutoRun::Parts{*panel_, *board_, *chimei_, fares_, *route_,
+                                                        *tape_, outside_.sound, outside_.messages});
+    QObject::connect(board_.get(), &Form1::autoRunChosen, board_.get(),
+                     [this] { autoRun_->choose(); });
+    QObject::connect(board_.get(), &Form1::autoRunStopChosen, board_.get(),
+                     [this] { autoRun_->stop(); });
 }
 
 // The player may outlive the system, as the program's does.
@@ -136,6 +143,9 @@ void HakobeSystem::backlight(int16_t index) {
 // The dialog is modal over both windows; OK applies the options and hides it, and the stop
 // is shown again with the options now in force, its name where it stands. キャンセル leaves
 // the options as they were, so the stop name and its scroll go on undisturbed.
+// The operator takes over: the run gives way before the press reaches its control.
+void HakobeSystem::operatorPressing() { autoRun_->stop(); }
+
 void HakobeSystem::openOptions() {
     board_->setEnabled(false);
     panel_->setEnabled(false);

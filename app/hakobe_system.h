@@ -12,6 +12,7 @@
 #include "settings/settings_records.h"
 #include "sound/mdl_s_tape.h"
 
+class AutoRun;
 class ChimeiCtl_A;
 class Form1;
 class MessageHost;
@@ -88,7 +89,11 @@ class HakobeSystem final : public PanelHost {
     void backlight(int16_t index) override;
     void openOptions() override;
     void setBoardEnabled(bool enabled) override;
+    void operatorPressing() override;
     bool requestExit() override;
+
+    // The automatic runs over the operator's actions.
+    AutoRun& autoRun() { return *autoRun_; }
 
   private:
     Outside outside_;
@@ -108,4 +113,5 @@ class HakobeSystem final : public PanelHost {
     std::unique_ptr<RouteControl> route_;
     std::unique_ptr<mdlIniIo> ini_;
     std::unique_ptr<SettingsFileLock> settingsLock_;
+    std::unique_ptr<AutoRun> autoRun_;
 };

@@ -54,6 +54,47 @@ class PanelPort {
     virtual int16_t companyIndex() const = 0;
 };
 
+// The panel's controls an operator presses, by keys, the mouse or the operator's actions.
+enum class OperatorControl {
+    KeypadKey,     // CommandButton1(index): 0 to 9, 10 系統, 11 区間
+    Reset,         // the リセット of the input page in front
+    StepForward,   // データ送り
+    StepBack,      // データ戻し
+    DisplayClear,  // 表示消去
+    TapeNext,      // the announcements' 送り
+    TapeBack,      // the announcements' 戻し
+    TapeStop,      // ■
+    Backlight,     // Option4(index): OFF, ON1, ON2
+    LateNight,     // 深夜料金
+    ScrollSpeed,   // the scroll speed bar, moved to index
+    ScrollWait,    // the scroll wait bar, moved to index
+    Options,       // 設定
+    InputPage,     // brings page index (0 lists, 1 keypad) to the front, as a double-click does
+};
+
+struct PanelPress {
+    OperatorControl control;
+    int index = 0;
+    bool operator==(const PanelPress&) const = default;
+};
+
+// The panel's controls as something other than a mouse presses them. A press runs the handler
+// a click runs, and only where a click would: a disabled control (or one in a disabled group,
+// or a keypad key behind the digit lists) is not pressed.
+class PanelControls {
+  public:
+    virtual ~PanelControls() = default;
+    // Whether a press would run the control's handler now.
+    virtual bool controlEnabled(PanelPress press) const = 0;
+    // Presses it as a click does; nothing where controlEnabled is false.
+    virtual void pressControl(PanelPress press) = 0;
+    // Whether a two-state control is on: the backlight button of index selected, 深夜料金
+    // ticked, 表示消去 held down.
+    virtual bool controlOn(PanelPress press) const = 0;
+    // The input page in front: 1 the keypad, 0 the digit lists.
+    virtual int frontInputPage() const = 0;
+};
+
 // The user-interface thread's waits.
 class UiPump {
   public:
@@ -106,6 +147,10 @@ class PanelHost {
 
     // The board is disabled while the version box is open.
     virtual void setBoardEnabled(bool enabled) = 0;
+
+    // The operator is pressing a control of the panel, by the mouse or a key, before the
+    // control sees it: an automatic run gives way to the operator.
+    virtual void operatorPressing() = 0;
 
     // A request to close the panel: true when the program is to end (the host asks the
     // operator and runs the exit), false to keep the panel open.

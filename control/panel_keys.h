@@ -5,25 +5,11 @@
 #include <QString>
 #include <Qt>
 
-// The panel's controls that keys press, whichever of the panel and the board has the focus.
-enum class PanelKeyControl {
-    KeypadKey,     // CommandButton1(index): 0 to 9, 10 系統, 11 区間
-    Reset,         // the リセット of the input page in front
-    StepForward,   // データ送り
-    StepBack,      // データ戻し
-    DisplayClear,  // 表示消去
-    TapeNext,      // the announcements' 送り
-    TapeBack,      // the announcements' 戻し
-    TapeStop,      // ■
-    Backlight,     // Option4(index): OFF, ON1, ON2
-    LateNight,     // 深夜料金
-};
+#include "control/control_ports.h"
 
-struct PanelKeyAction {
-    PanelKeyControl control;
-    int index = 0;
-    bool operator==(const PanelKeyAction&) const = default;
-};
+// The panel's controls that keys press, whichever of the panel and the board has the focus.
+using PanelKeyControl = OperatorControl;
+using PanelKeyAction = PanelPress;
 
 // The control a key presses, or none for a key the panel leaves to its controls. Shift, the
 // keypad and the group switch do not count: + and * need Shift on many layouts, and the main

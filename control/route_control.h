@@ -59,6 +59,9 @@ class RouteControl {
     void cmdTapeBack_Click();
     void cmdTapeNext_Click();
 
+    // A route has been set successfully since the start.
+    bool routeShown() const { return shownRoute_.has_value(); }
+
     // The date taken at the last successful route setting, for the ticket.
     const QString& RouteSetDate() const { return RouteSetDate_; }
     // The date printed on a ticket now, by the date mode of the options.

@@ -78,6 +78,7 @@ class Silence final : public SoundPlayer,
     void setProblemReport(ProblemReport*) override {}
     void reportProblem(const QString&) override {}
     void clearProblems() override {}
+    bool anyPlaying() const override { return false; }
     void setTapeGroupEnabled(bool) override {}
     void setTapeGroupCaption(const QString&) override {}
     void enableTapeButtons() override {}

@@ -13,8 +13,8 @@
 struct AudioEngines {
     // Raised whenever a member, or the interface of what a member makes, changes; a module
     // built for another layout is not used. 3: the sound player tells of the sounds it cannot
-    // play.
-    static constexpr int kLayout = 3;
+    // play; 4: the player and the voice say whether they are still sounding.
+    static constexpr int kLayout = 4;
     int layout = kLayout;
     // Starts opening the audio device and reading the voice data, each on a thread of its own.
     void (*prepare)();

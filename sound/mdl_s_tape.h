@@ -52,6 +52,8 @@ class mdlS_Tape {
     int16_t GetTapeSndFlag(int32_t position) const;
     int16_t GetTapeStepFlag(int32_t position) const;
     bool TapeEnabled() const { return TapeEnabled_; }
+    // An announcement sentence is being spoken.
+    bool Speaking() const { return TapeVoice && TapeVoice->isSpeaking(); }
 
   private:
     const TapeInfo* entry(int32_t position) const;

@@ -1,10 +1,13 @@
 #include "sound/module_sound_player.h"
 
 #include "sound/audio_module.h"
+#include "sound/ui_wait.h"
 
 void ModuleSoundPlayer::SndPlay(const QString& fileName, const QString& channel, int16_t sync,
                                 int16_t waitMs) {
     if (SoundPlayer* sound = player()) {
+        // The module's own waits are not counted on this side of it.
+        const UiWaitScope waiting;
         sound->SndPlay(fileName, channel, sync, waitMs);
     }
 }

@@ -18,6 +18,7 @@ class ModuleSoundPlayer final : public SoundPlayer {
     void SndCloseAll() override;
     // Handed on to the module's player, also when it is made later.
     void setProblemReport(ProblemReport* problems) override;
+    bool anyPlaying() const override { return player_ && player_->anyPlaying(); }
 
   private:
     SoundPlayer* player();

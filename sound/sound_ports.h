@@ -35,6 +35,9 @@ class SoundPlayer {
 
     // Ends and closes every channel; called when the program closes.
     virtual void SndCloseAll() = 0;
+
+    // Whether a sound is sounding on any channel now.
+    virtual bool anyPlaying() const = 0;
 };
 
 // Shows the voice's adjustment dialog over owner and gives the confirmed settings, or none when
@@ -62,6 +65,9 @@ class SpeechEngine {
 
     // The user's readings (yomi.csv) that the sentences given from now on are read with.
     virtual void SetReadings(ReadingTable readings) = 0;
+
+    // From SpeakText until the last of the sentence has been heard, or StopSpeech.
+    virtual bool isSpeaking() const = 0;
 };
 
 // The control panel's announcement group as the announcement module switches it.

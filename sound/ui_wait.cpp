@@ -3,6 +3,18 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace {
+
+// The waits running now, one inside another when a timer's handler waits in turn.
+int waitsRunning = 0;
+
+}  // namespace
+
+UiWaitScope::UiWaitScope() { ++waitsRunning; }
+UiWaitScope::~UiWaitScope() { --waitsRunning; }
+
+bool uiWaitRunning() { return waitsRunning > 0; }
+
 void waitUntil(const std::function<bool()>& done, int pollMs) {
     if (done()) {
         return;
@@ -16,6 +28,7 @@ void waitUntil(const std::function<bool()>& done, int pollMs) {
         }
     });
     poll.start();
+    const UiWaitScope running;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -26,5 +39,6 @@ void waitFor(int ms) {
     QEventLoop loop;
     // A coarse timer, Qt's choice for long waits, may end up to 5 % early.
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    const UiWaitScope running;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

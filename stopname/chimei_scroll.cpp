@@ -48,6 +48,7 @@ int ChimeiScroll::advance(int passes, int16_t speed, int32_t frameHeight) {
             offset_ = 0.0;
             top_ = 0.0F;
             phase_ = Phase::Pausing;
+            ++namePasses_;
         }
     }
     return run;

@@ -23,6 +23,9 @@ class ChimeiScroll {
     // The strip's top as the surface keeps it (single precision) and as it is shown.
     float top() const { return top_; }
     int shownTop() const;
+    // Passes over the whole name completed since the control was made: the strip has reached
+    // the restart point that many times.
+    int64_t namePasses() const { return namePasses_; }
 
     // A name of `stripHeight` pixels starts scrolling: StopScroll is cleared and the strip
     // waits at top 0.
@@ -48,6 +51,7 @@ class ChimeiScroll {
     double offset_ = 0.0;
     float top_ = 0.0F;
     int32_t stripHeight_ = 0;
+    int64_t namePasses_ = 0;
 };
 
 }  // namespace chimei

@@ -126,6 +126,12 @@ void Form1::createViewMenu() {
     ledDotsAction_ = viewMenu_->addAction(QStringLiteral("LED表示"));
     ledDotsAction_->setCheckable(true);
     connect(ledDotsAction_, &QAction::triggered, this, &Form1::ledDotsChosen);
+    viewMenu_->addSeparator();
+    autoRunAction_ = viewMenu_->addAction(QStringLiteral("自動運転..."));
+    connect(autoRunAction_, &QAction::triggered, this, &Form1::autoRunChosen);
+    autoRunStopAction_ = viewMenu_->addAction(QStringLiteral("自動運転を止める"));
+    autoRunStopAction_->setEnabled(false);
+    connect(autoRunStopAction_, &QAction::triggered, this, &Form1::autoRunStopChosen);
     showViewChoices();
 }
 
@@ -315,6 +321,8 @@ QWidget* Form1::boardWidgetAt(QPoint at) const {
     }
     return nullptr;
 }
+
+void Form1::setAutoRunPlaying(bool playing) { autoRunStopAction_->setEnabled(playing); }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
     showViewChoices();  // the board may have been dragged to another screen

@@ -63,6 +63,9 @@ class Form1 : public QWidget {
     void setPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
 
+    // The context menu's 自動運転... and 自動運転を止める; the second only while a run plays.
+    void setAutoRunPlaying(bool playing);
+
     // Double-click on cell index: its dialog, and when confirmed its settings go to all 40.
     void Degit_DblClick(int index);
     // The clock tick: hours and minutes of the current time into the clock cells.
@@ -75,6 +78,10 @@ class Form1 : public QWidget {
     // Built-in pictures of the backlight states OFF, ON1 and ON2.
     std::array<QImage, 3> imgRes;
     QWidget* ChimeiCtl = nullptr;
+
+  signals:
+    void autoRunChosen();
+    void autoRunStopChosen();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -120,6 +127,8 @@ class Form1 : public QWidget {
     QMenu* viewMenu_ = nullptr;
     std::array<QAction*, 4> zoomActions_{};
     QAction* ledDotsAction_ = nullptr;
+    QAction* autoRunAction_ = nullptr;
+    QAction* autoRunStopAction_ = nullptr;
     // Dragging by hand where the window system cannot move the window itself.
     bool dragging_ = false;
     QPoint dragOffset_;

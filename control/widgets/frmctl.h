@@ -30,14 +30,13 @@ class PanelHost;
 class PanelWidgetStyle;
 class SeirikenPicture;
 class StatusLine;
-struct PanelKeyAction;
 
 // The operator's control panel "集中操作盤": route and section input on two pages lying on top
 // of each other (digit lists, keypad), stepping, display clear, announcements, backlight,
 // stop-name scroll controls, the late-night switch, settings, version, the fold-out
 // numbered-ticket preview, and under them all a status line. Its own small rules live here;
 // every other effect goes to the host.
-class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
+class frmCtl : public QWidget, public PanelPort, public TapeGroupView, public PanelControls {
     Q_OBJECT
   public:
     enum class KeypadTarget { Route, Section };
@@ -92,6 +91,12 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void setTapeGroupEnabled(bool enabled) override;
     void setTapeGroupCaption(const QString& caption) override;
     void enableTapeButtons() override;
+    // The controls as keys and the operator's actions press them.
+    bool controlEnabled(PanelPress press) const override;
+    void pressControl(PanelPress press) override;
+    bool controlOn(PanelPress press) const override;
+    int frontInputPage() const override { return frontPage(); }
+
     // Part of the exit: lets go of the keypad key shapes held since loading.
     void releaseButtonRegions();
     // The status line's text: the last problem met without a box (app/problem_line.h), empty
@@ -161,9 +166,9 @@ class frmCtl : public QWidget, public PanelPort, public TapeGroupView {
     void nameKeysInToolTips();
     // Presses the control a key stands for when the key is the panel's; true when it was.
     bool takeKey(QObject* watched, QKeyEvent* event);
-    // The control a key presses now, or null where there is none to press (a keypad key while
-    // the digit lists are in front).
-    QAbstractButton* keyControl(const PanelKeyAction& action) const;
+    // The button a press stands for now, or null where there is none to press (a keypad key
+    // while the digit lists are in front, a scroll bar, the page switch).
+    QAbstractButton* pressedButton(const PanelPress& press) const;
 
     // Runs once, when the panel is first shown.
     void Form_Load();

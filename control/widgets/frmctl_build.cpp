@@ -18,6 +18,8 @@
 #include "control/panel_geometry.h"
 #include "control/panel_style.h"
 #include "control/widgets/frmctl.h"
+
+#include "control/operator_actions.h"
 #include "control/widgets/keypad_button.h"
 #include "control/widgets/panel_look.h"
 #include "control/widgets/panel_scroll_bar.h"
@@ -206,7 +208,7 @@ void frmCtl::buildSettingsColumn() {
     Frame6->setObjectName(QStringLiteral("scrollFrame"));
     Frame6->setGeometry(kScrollFrame);
     const char16_t* names[] = {u"ｽｸﾛｰﾙ速度", u"ｽｸﾛｰﾙ間隔"};
-    const int ranges[2][2] = {{1, 2000}, {0, 3000}};
+    const int ranges[2][2] = {{kScrollSpeedMin, kScrollSpeedMax}, {kScrollWaitMin, kScrollWaitMax}};
     for (std::size_t i = 0; i < HScroll1.size(); ++i) {
         const int top = 3 + 27 * static_cast<int>(i);
         makeLabel(QString::fromUtf16(names[i]), QRect(6, top, 62, 13), Frame6);
@@ -295,6 +297,10 @@ void frmCtl::connectControls() {
 bool frmCtl::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && takeKey(watched, static_cast<QKeyEvent*>(event))) {
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) host_.operatorPressing();
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < 2; ++i) {

@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "control/panel_keys.h"
@@ -89,40 +91,95 @@ bool frmCtl::takeKey(QObject* watched, QKeyEvent* event) {
     // events as they hold back clicks, and a key arriving during one runs after it, in order.
     // click() does nothing on a disabled control, its own or its parent's.
     if (!event->isAutoRepeat()) {
-        if (QAbstractButton* control = keyControl(*action)) {
-            control->click();
-        }
+        host_.operatorPressing();
+        pressControl(*action);
     }
     // Taken even when it pressed nothing, so that a focused list or scroll bar does not move.
     event->accept();
     return true;
 }
 
-QAbstractButton* frmCtl::keyControl(const PanelKeyAction& action) const {
-    switch (action.control) {
-        case PanelKeyControl::KeypadKey:
+QAbstractButton* frmCtl::pressedButton(const PanelPress& press) const {
+    switch (press.control) {
+        case OperatorControl::KeypadKey:
             // Behind the digit lists the keypad cannot be seen, and its keys are not there to
             // press.
-            return frontPage() == 1 ? CommandButton1.at(static_cast<std::size_t>(action.index))
+            return frontPage() == 1 ? CommandButton1.at(static_cast<std::size_t>(press.index))
                                     : nullptr;
-        case PanelKeyControl::Reset:
+        case OperatorControl::Reset:
             return Command1.at(static_cast<std::size_t>(frontPage()));
-        case PanelKeyControl::StepForward:
+        case OperatorControl::StepForward:
             return Command2[1];
-        case PanelKeyControl::StepBack:
+        case OperatorControl::StepBack:
             return Command2[0];
-        case PanelKeyControl::DisplayClear:
+        case OperatorControl::DisplayClear:
             return Check1;
-        case PanelKeyControl::TapeNext:
+        case OperatorControl::TapeNext:
             return cmdTapeNext;
-        case PanelKeyControl::TapeBack:
+        case OperatorControl::TapeBack:
             return cmdTapeBack;
-        case PanelKeyControl::TapeStop:
+        case OperatorControl::TapeStop:
             return cmdTapeStop;
-        case PanelKeyControl::Backlight:
-            return Option4.at(static_cast<std::size_t>(action.index));
-        case PanelKeyControl::LateNight:
+        case OperatorControl::Backlight:
+            return Option4.at(static_cast<std::size_t>(press.index));
+        case OperatorControl::LateNight:
             return Check2;
+        case OperatorControl::Options:
+            return Command4;
+        case OperatorControl::ScrollSpeed:
+        case OperatorControl::ScrollWait:
+        case OperatorControl::InputPage:
+            return nullptr;
     }
     return nullptr;
+}
+
+bool frmCtl::controlEnabled(PanelPress press) const {
+    // isEnabled() is false as well for a control in a disabled group or window: a click would
+    // do nothing there either.
+    switch (press.control) {
+        case OperatorControl::ScrollSpeed:
+            return HScroll1[0]->isEnabled();
+        case OperatorControl::ScrollWait:
+            return HScroll1[1]->isEnabled();
+        case OperatorControl::InputPage:
+            return (press.index == 0 || press.index == 1) &&
+                   Frame1[static_cast<std::size_t>(frontPage())]->isEnabled();
+        default: {
+            const QAbstractButton* button = pressedButton(press);
+            return button != nullptr && button->isEnabled();
+        }
+    }
+}
+
+void frmCtl::pressControl(PanelPress press) {
+    if (!controlEnabled(press)) return;
+    switch (press.control) {
+        case OperatorControl::ScrollSpeed:
+            HScroll1[0]->setValue(press.index);
+            return;
+        case OperatorControl::ScrollWait:
+            HScroll1[1]->setValue(press.index);
+            return;
+        case OperatorControl::InputPage:
+            // The page in front is the one double-clicked, and goes behind.
+            if (frontPage() != press.index) Frame1_DblClick(frontPage());
+            return;
+        default:
+            pressedButton(press)->click();
+    }
+}
+
+bool frmCtl::controlOn(PanelPress press) const {
+    switch (press.control) {
+        case OperatorControl::LateNight:
+            return lateNight();
+        case OperatorControl::Backlight:
+        case OperatorControl::DisplayClear: {
+            const QAbstractButton* button = pressedButton(press);
+            return button != nullptr && button->isChecked();
+        }
+        default:
+            return false;
+    }
 }

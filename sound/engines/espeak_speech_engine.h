@@ -53,7 +53,7 @@ class EspeakSpeechEngine final : public SpeechEngine {
 
     const SpeechSettings& settings() const { return settings_; }
     // From SpeakText until the mixer has taken the last of the sentence.
-    bool isSpeaking() const;
+    bool isSpeaking() const override;
 
     // For tests and the benchmark: how far the sentence being spoken has come.
     struct Progress {

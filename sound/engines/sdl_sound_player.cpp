@@ -152,6 +152,13 @@ std::optional<OpenSound> SdlSoundPlayer::openSound(const QString& channel) const
     return channels_[*index].sound;
 }
 
+bool SdlSoundPlayer::anyPlaying() const {
+    for (const char* channel : kSoundChannels) {
+        if (isPlaying(QLatin1String(channel))) return true;
+    }
+    return false;
+}
+
 bool SdlSoundPlayer::isPlaying(const QString& channel) const {
     const std::optional<int> index = soundChannelIndex(channel);
     return index && channels_[*index].chunk && Mix_Playing(*index) != 0;

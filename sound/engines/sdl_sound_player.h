@@ -38,6 +38,7 @@ class SdlSoundPlayer final : public SoundPlayer {
                  int16_t waitMs) override;
     void SndCloseAll() override;
     void setProblemReport(ProblemReport* problems) override { problems_ = problems; }
+    bool anyPlaying() const override;
 
     bool hasAudioDevice() { return mixer() != nullptr; }
     std::optional<OpenSound> openSound(const QString& channel) const;

@@ -75,6 +75,8 @@ class ChimeiCtl_A : public QWidget {
     QSize FrameSize() const;
     bool StopScroll() const { return scroll_.stopScroll(); }
     chimei::ChimeiScroll::Phase ScrollPhase() const { return scroll_.phase(); }
+    // Full passes the names shown have made, counting up from the control's making.
+    int64_t NamePasses() const { return scroll_.namePasses(); }
 
     // For a board shown `zoom` times enlarged: paints the part `area` (in the control's own
     // pixels) of what the frame holds, with each lit dot a round LED, the control's top-left at

@@ -36,6 +36,7 @@ class ObservedSoundPlayer final : public SoundPlayer {
     void setProblemReport(ProblemReport* problems) override {
         recorder_.setProblemReport(problems);
     }
+    bool anyPlaying() const override { return recorder_.anyPlaying(); }
 
     std::function<void()> beforeCloseAll;
 

@@ -56,6 +56,9 @@ class RecordingPanelHost : public PanelHost {
     void setBoardEnabled(bool enabled) override {
         calls << QStringLiteral("setBoardEnabled %1").arg(enabled);
     }
+    // Counted apart from the calls: every mouse press and key on the panel reports it.
+    void operatorPressing() override { ++operatorPresses; }
+    int operatorPresses = 0;
     bool requestExit() override {
         calls << "requestExit";
         return exitAnswer;

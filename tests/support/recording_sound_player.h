@@ -33,9 +33,12 @@ class RecordingSoundPlayer final : public SoundPlayer {
     }
     void SndCloseAll() override { ++closeAllCount; }
     void setProblemReport(ProblemReport* report) override { problems = report; }
+    bool anyPlaying() const override { return playing; }
 
     std::vector<SoundRequest> plays;
     int closeAllCount = 0;
+    // What anyPlaying answers: a test says when its sounds end.
+    bool playing = false;
     // When set, every play is written here too ("SndPlay <channel> <file>"), to see its order
     // among other fakes' calls.
     QStringList* journal = nullptr;

@@ -34,7 +34,11 @@ class RecordingSpeechEngine final : public SpeechEngine {
         ++readingsSet;
     }
 
+    bool isSpeaking() const override { return speaking; }
+
     QStringList calls;
+    // What isSpeaking answers: a test says when its sentence ends.
+    bool speaking = false;
     ReadingTable readings;
     int readingsSet = 0;
     int32_t status = 0;
