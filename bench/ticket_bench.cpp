@@ -1,0 +1,80 @@
+// What one ticket preview costs, drawn at every stop shown: a sample ticket, and the heaviest
+// plug-ins the format's limits allow with the longest stop name a fare file holds.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/ticket/plugin_texts.h"
+#include "ticket/plugin_reader.h"
+#include "ticket/seiriken_host.h"
+#include "ticket/ticket_drawing.h"
+
+namespace {
+
+using namespace plugin_texts;
+
+TicketValues stop(const QString& chimei) {
+    return {.chimei = chimei,
+            .date = QStringLiteral("12-20-2026"),
+            .time = QStringLiteral("08:05:09"),
+            .route = 123,
+            .seiriNum = 12,
+            .position = 4,
+            .corp = 0};
+}
+
+void drawPlugin(benchmark::State& state, const QByteArray& text, const QString& chimei) {
+    const ticket::PluginRead read = ticket::readTicketPlugin(text);
+    if (!read.valid()) {
+        state.SkipWithError(qPrintable(read.error()));
+        return;
+    }
+    const TicketValues values = stop(chimei);
+    for (auto _ : state) benchmark::DoNotOptimize(ticket::drawTicket(*read.plugin, values));
+}
+
+QByteArray sample(const char* file) {
+    QFile f(QStringLiteral(HAKOBE_SAMPLE_DIR "/ticket/") + QString::fromLatin1(file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void BM_DrawSampleTicket(benchmark::State& state) {
+    drawPlugin(state, sample("barcode.4SP"), QStringLiteral("市役所前"));
+}
+
+// 255 elements of 250 characters and the name, at the largest size, with a name of 32767.
+void BM_DrawLongTextsAtLargestSize(benchmark::State& state) {
+    drawPlugin(state,
+               heaviestTextPlugin(QStringLiteral("停").repeated(250).toUtf8() + "{chimei}", 400,
+                                  255, false),
+               longestChimei().left(32767));
+}
+
+// Every element repeats the longest name as often as its line allows, at the largest and the
+// smallest size.
+void BM_DrawRepeatedNames(benchmark::State& state) {
+    drawPlugin(state, heaviestTextPlugin("{chimei}", static_cast<int>(state.range(0))),
+               longestChimei());
+}
+
+void BM_DrawDensestBarcodes(benchmark::State& state) {
+    drawPlugin(state, heaviestBarcodePlugin(), QString());
+}
+
+// As the board asks for it: the file read afresh, then drawn.
+void BM_PreviewOfTheHeaviestFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("heavy.4SP"));
+    writeFile(path, heaviestTextPlugin("{chimei}"));
+    const TicketValues values = stop(longestChimei());
+    for (auto _ : state) benchmark::DoNotOptimize(RZ4_DrawSeiriken(path, values));
+}
+
+BENCHMARK(BM_DrawSampleTicket)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLongTextsAtLargestSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawRepeatedNames)->Arg(400)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawDensestBarcodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewOfTheHeaviestFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
