@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -70,7 +72,9 @@ void drawRect(QPainter& painter, const RectElement& e) {
 }
 
 // Each module is a whole number of pixels, as a printer's dots are, and the code is centred
-// in its box; only a box narrower than one pixel a module spreads the modules over it.
+// in its box; only a box narrower than one pixel a module spreads the modules over it. There
+// bars of at least a pixel run into each other, so bars that touch are filled as one: the
+// same pixels, and no more fills than the box has columns however long the code.
 void drawBarcode(QPainter& painter, const BarcodeElement& e, const QString& data) {
     const std::vector<int> widths = nw7::elementWidths(data);
     int modules = 0;
@@ -79,16 +83,26 @@ void drawBarcode(QPainter& painter, const BarcodeElement& e, const QString& data
     const int whole = e.box.width() / modules;
     const double scale = whole >= 1 ? whole : static_cast<double>(e.box.width()) / modules;
     const double left = e.box.x() + (e.box.width() - modules * scale) / 2;
+    auto fill = [&](int from, int to) {
+        painter.fillRect(QRect(from, e.box.y(), to - from, e.box.height()), Qt::black);
+    };
+    std::optional<std::pair<int, int>> run;
     int position = 0;
     for (size_t k = 0; k < widths.size(); ++k) {
         if (k % 2 == 0) {
             const int from = static_cast<int>(std::lround(left + position * scale));
             const int to = static_cast<int>(std::lround(left + (position + widths[k]) * scale));
-            painter.fillRect(QRect(from, e.box.y(), std::max(to - from, 1), e.box.height()),
-                             Qt::black);
+            const int end = from + std::max(to - from, 1);
+            if (run && from <= run->second) {
+                run->second = std::max(run->second, end);
+            } else {
+                if (run) fill(run->first, run->second);
+                run = {from, end};
+            }
         }
         position += widths[k];
     }
+    if (run) fill(run->first, run->second);
 }
 
 }  // namespace
