@@ -31,7 +31,10 @@ void drawPlugin(benchmark::State& state, const QByteArray& text, const QString& 
         return;
     }
     const TicketValues values = stop(chimei);
-    for (auto _ : state) benchmark::DoNotOptimize(ticket::drawTicket(*read.plugin, values));
+    ticket::TicketWork work;
+    for (auto _ : state) benchmark::DoNotOptimize(ticket::drawTicket(*read.plugin, values, &work));
+    state.counters["characters"] = static_cast<double>(work.characters);
+    state.counters["outline_rows"] = static_cast<double>(work.outlineRows);
 }
 
 QByteArray sample(const char* file) {
@@ -45,17 +48,32 @@ void BM_DrawSampleTicket(benchmark::State& state) {
 
 // 255 elements of 250 characters and the name, at the largest size, with a name of 32767.
 void BM_DrawLongTextsAtLargestSize(benchmark::State& state) {
-    drawPlugin(state,
-               heaviestTextPlugin(QStringLiteral("停").repeated(250).toUtf8() + "{chimei}", 400,
-                                  255, false),
-               longestChimei().left(32767));
+    drawPlugin(
+        state,
+        heaviestTextPlugin(QStringLiteral("停").repeated(250).toUtf8() + "{chimei}", 400, 255),
+        longestChimei().left(32767));
 }
 
 // Every element repeats the longest name as often as its line allows, at the largest and the
 // smallest size.
 void BM_DrawRepeatedNames(benchmark::State& state) {
-    drawPlugin(state, heaviestTextPlugin("{chimei}", static_cast<int>(state.range(0))),
+    drawPlugin(state,
+               heaviestTextPlugin(longestValue("{chimei}"), static_cast<int>(state.range(0))),
                longestChimei());
+}
+
+// Glyphs Qt fills as outlines, in the preview: a complex kanji at the largest size in every
+// element, whole and narrowed to a tenth (still above the glyph cache's 64 pixels).
+void BM_DrawLargestGlyphs(benchmark::State& state) {
+    drawPlugin(state,
+               heaviestTextPlugin(QStringLiteral("鬱").toUtf8(), 400, 256, "0, 0, 1000, 1000"),
+               QString());
+}
+void BM_DrawNarrowedLargeGlyphs(benchmark::State& state) {
+    drawPlugin(state,
+               heaviestTextPlugin(QStringLiteral("鬱").repeated(25).toUtf8(), 400, 256,
+                                  "0, 0, 1000, 1000"),
+               QString());
 }
 
 void BM_DrawDensestBarcodes(benchmark::State& state) {
@@ -66,7 +84,7 @@ void BM_DrawDensestBarcodes(benchmark::State& state) {
 void BM_PreviewOfTheHeaviestFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("heavy.4SP"));
-    writeFile(path, heaviestTextPlugin("{chimei}"));
+    writeFile(path, heaviestTextPlugin(longestValue("{chimei}")));
     const TicketValues values = stop(longestChimei());
     for (auto _ : state) benchmark::DoNotOptimize(RZ4_DrawSeiriken(path, values));
 }
@@ -74,6 +92,8 @@ void BM_PreviewOfTheHeaviestFile(benchmark::State& state) {
 BENCHMARK(BM_DrawSampleTicket)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLongTextsAtLargestSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRepeatedNames)->Arg(400)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLargestGlyphs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawNarrowedLargeGlyphs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawDensestBarcodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewOfTheHeaviestFile)->Unit(benchmark::kMillisecond);
 

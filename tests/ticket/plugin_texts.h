@@ -54,17 +54,24 @@ inline QByteArray largestInfo(bool barcodes = false) {
                                : "print_barcode = 0\n");
 }
 
-// `elements` text elements whose value is `unit` repeated as often as the file's 256 KiB and
-// a line's 4096 bytes allow (once when `repeat` is false).
-inline QByteArray heaviestTextPlugin(const QByteArray& unit, int size = 400, int elements = 256,
-                                     bool repeat = true) {
-    const QByteArray head =
-        "[text]\nbox = -1000, 0, 2000, 1000\nsize = " + QByteArray::number(size) + "\n";
-    const QByteArray key = "value = ";
-    const qsizetype room = (256 * 1024 - largestInfo().size()) / elements - head.size() - 1;
-    const qsizetype longest = std::min<qsizetype>(room, 4096) - key.size();
-    const QByteArray value = repeat ? unit.repeated(longest / unit.size()) : unit;
-    return largestInfo() + (head + key + value + "\n").repeated(elements);
+// The box of a text that reaches past both sides of the largest preview.
+inline const QByteArray kWidestBox = "-1000, 0, 2000, 1000";
+
+// `elements` text elements of one value at one size.
+inline QByteArray heaviestTextPlugin(const QByteArray& value, int size = 400, int elements = 256,
+                                     const QByteArray& box = kWidestBox) {
+    const QByteArray element = "[text]\nbox = " + box + "\nsize = " + QByteArray::number(size) +
+                               "\nvalue = " + value + "\n";
+    return largestInfo() + element.repeated(elements);
+}
+
+// `unit` repeated as often as the value of each of `elements` such elements can hold within
+// the file's 256 KiB and a line's 4096 bytes.
+inline QByteArray longestValue(const QByteArray& unit, int elements = 256) {
+    const qsizetype element = heaviestTextPlugin({}, 400, 1).size() - largestInfo().size();
+    const qsizetype room = (256 * 1024 - largestInfo().size()) / elements - element;
+    const qsizetype line = 4096 - QByteArray("value = ").size();
+    return unit.repeated(std::min(room, line) / unit.size());
 }
 
 // Barcodes of the most digits a line holds, in the widest box, as many as the file holds.
