@@ -128,7 +128,8 @@ class FieldDecoder {
   public:
     FieldDecoder(bool utf8, bool marked) : utf8_(utf8), marked_(marked) {}
 
-    bool utf8() const { return utf8_; }
+    // Whether the fields are text in UTF-8: throughout, or as a mark says.
+    bool utf8() const { return utf8_ || marked_; }
 
     // Whether the field's bytes stand for characters in the file's encoding; stops at the
     // first that does not and says why in problem.
@@ -152,7 +153,7 @@ class FieldDecoder {
 
     // The text of a readable field.
     QString text(QByteArrayView field) const {
-        return utf8_ || marked_ ? QString::fromUtf8(field) : cp932::decode(field);
+        return utf8() ? QString::fromUtf8(field) : cp932::decode(field);
     }
 
     // The first 40 characters of a readable field, as a message quotes it: they lie within
@@ -164,7 +165,7 @@ class FieldDecoder {
     // Whether a character of a readable field passes the test, decoded a piece at a time.
     template <typename Test>
     bool anyCharacter(QByteArrayView field, Test test) const {
-        if (!utf8_ && !marked_) {
+        if (!utf8()) {
             for (const chimei_bytes::Character& ch : chimei_bytes::characters(field)) {
                 if (test(ch.text)) return true;
             }
@@ -255,6 +256,7 @@ std::optional<QByteArray> nameBytes(int row, QByteArrayView field, const FieldDe
                               .arg(3 * kMaxFareNameBytes));
         return std::nullopt;
     }
+    if (!decoder.readable(row, field, problem)) return std::nullopt;
     const QString text = decoder.text(field);
     const std::optional<char32_t> bad = cp932::firstUnencodableCodePoint(text);
     const std::optional<QByteArray> encoded = cp932::encode(text);
@@ -349,7 +351,14 @@ FareCsvRead readFareCsv(QByteArrayView csv) {
         }
         if (!anyRow) {
             anyRow = true;
-            if (isHeader(row, decoder)) continue;
+            if (isHeader(row, decoder)) {
+                // Nothing of a header is kept, but bytes that are no text there are a fault of
+                // the file all the same.
+                for (const QByteArray& field : row.fields) {
+                    if (!decoder.readable(row.row, field, problem)) return refuse(*problem);
+                }
+                continue;
+            }
         }
         if (read.records.size() == size_t(FareTable::RowCount)) {
             return refuse(at(row.row, QStringLiteral("停留所は %1 件までです（この行が %2 件目"

@@ -235,6 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "A,1\n" +
                         sjis(u"中央駅") + ",2\n",
                     2, "BOM"},
+        // A header is read for nothing but must be text all the same.
+        RefusalCase{"mark_then_bytes_that_are_not_utf8_in_the_header",
+                    "\xEF\xBB\xBF" + utf8(u"停留所名,整理券番号,1,2") + "\xC9\xD3\r\n" +
+                        utf8(u"中央駅,1\r\n"),
+                    1, "BOM"},
+        RefusalCase{"shift_jis_header_with_a_byte_that_is_no_character",
+                    sjis(u"停留所名,整理券番号,") + "\x80\r\n" + sjis(u"中央駅,1\r\n"), 1, "0x80"},
         // Surrogates and overlong forms are not UTF-8.
         RefusalCase{"mark_then_an_encoded_surrogate",
                     "\xEF\xBB\xBF"
