@@ -76,6 +76,23 @@ void BM_DrawNarrowedLargeGlyphs(benchmark::State& state) {
                QString());
 }
 
+// Not text: 256 rounded frames of the widest line over the whole preview, and the frames with
+// as much text as the bounds let through (twenty large kanji, a name at the smallest size in
+// eighteen elements) in place of 38 of them.
+const QByteArray kFrame = "[rect]\nbox = 0, 0, 1000, 1000\nwidth = 50\nradius = 100\n";
+
+void BM_DrawHeaviestFrames(benchmark::State& state) {
+    drawPlugin(state, largestInfo() + kFrame.repeated(256), QString());
+}
+void BM_DrawFramesAndText(benchmark::State& state) {
+    const QByteArray kanji =
+        "[text]\nbox = 0, 0, 1000, 1000\nsize = 400\nvalue = " + QStringLiteral("鬱").toUtf8() +
+        "\n";
+    const QByteArray name = "[text]\nbox = " + kWidestBox + "\nsize = 4\nvalue = {chimei}\n";
+    drawPlugin(state, largestInfo() + kanji.repeated(20) + name.repeated(18) + kFrame.repeated(218),
+               longestChimei());
+}
+
 void BM_DrawDensestBarcodes(benchmark::State& state) {
     drawPlugin(state, heaviestBarcodePlugin(), QString());
 }
@@ -94,6 +111,8 @@ BENCHMARK(BM_DrawLongTextsAtLargestSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRepeatedNames)->Arg(400)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLargestGlyphs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawNarrowedLargeGlyphs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawHeaviestFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFramesAndText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawDensestBarcodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewOfTheHeaviestFile)->Unit(benchmark::kMillisecond);
 
