@@ -1,5 +1,6 @@
 #include "authoring/chimei_bytes.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/cp932.h"
@@ -18,37 +19,41 @@ bool standsForNothing(char16_t c) {
 // The board shows names in the mode it starts with; only a two-cell name moves in mode 2.
 constexpr int16_t kBoardMode = 0;
 
+Character characterAt(QByteArrayView name, qsizetype at) {
+    if (at >= name.size()) return {at, {}, {}, false};
+    const cp932::Decoded d = cp932::decodeAt(name, at);
+    return {at, name.sliced(at, d.size), d.character, !standsForNothing(d.character.unicode())};
+}
+
 }  // namespace
 
-std::vector<Character> characters(QByteArrayView name) {
-    std::vector<Character> chars;
-    for (qsizetype i = 0; i < name.size();) {
-        Character ch;
-        ch.offset = i;
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (cp932::isLeadByte(byte) && i + 1 < name.size()) {
-            const QString pair = cp932::decode(name.sliced(i, 2));
-            // A byte that cannot trail is decoded on its own after the replacement.
-            ch.bytes = name.sliced(i, pair.size() == 1 ? 2 : 1).toByteArray();
-            ch.text = pair.left(1);
-        } else {
-            ch.bytes = name.sliced(i, 1).toByteArray();
-            ch.text = cp932::decode(ch.bytes);
-        }
-        ch.decodable = !standsForNothing(ch.text[0].unicode());
-        i += ch.bytes.size();
-        chars.push_back(std::move(ch));
-    }
-    return chars;
+Characters::Iterator::Iterator(QByteArrayView name, qsizetype at)
+    : name_(name), current_(characterAt(name, at)) {}
+
+Characters::Iterator& Characters::Iterator::operator++() {
+    current_ = characterAt(name_, current_.offset + current_.bytes.size());
+    return *this;
+}
+
+Characters::Iterator Characters::Iterator::operator++(int) {
+    Iterator before = *this;
+    ++*this;
+    return before;
+}
+
+std::optional<Character> firstUndecodable(QByteArrayView name) {
+    const Characters chars(name);
+    const auto bad =
+        std::find_if(chars.begin(), chars.end(), [](const Character& ch) { return !ch.decodable; });
+    if (bad == chars.end()) return std::nullopt;
+    return *bad;
 }
 
 std::optional<Recoded> firstRecoded(QByteArrayView name) {
-    for (Character& ch : characters(name)) {
+    for (const Character& ch : characters(name)) {
         if (!ch.decodable) continue;
-        const std::optional<QByteArray> written = cp932::encode(ch.text);
-        if (written && *written != ch.bytes) {
-            return Recoded{std::move(ch), *written};
-        }
+        const std::optional<QByteArray> written = cp932::encode(QStringView(&ch.text, 1));
+        if (written && *written != ch.bytes) return Recoded{ch, *written};
     }
     return std::nullopt;
 }
@@ -58,7 +63,9 @@ Shown shown(QByteArrayView name) {
     // that stands for nothing is cut as the one-byte '?' it becomes there.
     const QString text = cp932::decode(name);
     const chimei::ChimeiLayout layout = chimei::layoutChimei(text, kBoardMode);
-    const std::vector<Character> chars = characters(cp932::encodeLossy(text));
+    const QByteArray cut = cp932::encodeLossy(text);
+    const Characters walk(cut);
+    const std::vector<Character> chars(walk.begin(), walk.end());
 
     Shown result;
     result.cells = layout.cells;
@@ -67,7 +74,7 @@ Shown shown(QByteArrayView name) {
     auto lose = [&](size_t index, Shown::Loss loss) {
         int singles = 0;
         for (size_t j = index; j > 0 && chars[j - 1].bytes.size() == 1; --j) ++singles;
-        result.lost.push_back({chars[index].text, loss, singles});
+        result.lost.push_back({QString(chars[index].text), loss, singles});
     };
 
     // Piece p is the cut of bytes 2p and 2p + 1, and holds the whole characters among them.
@@ -81,8 +88,8 @@ Shown shown(QByteArrayView name) {
         if (!piece.bytes.isEmpty()) lastDrawnY = piece.y;
         qsizetype drawn = 0;
         for (; next < chars.size() && chars[next].offset < 2 * qsizetype(p) + 2; ++next) {
-            const QByteArray& bytes = chars[next].bytes;
-            if (piece.bytes.sliced(drawn).startsWith(bytes)) {
+            const QByteArrayView bytes = chars[next].bytes;
+            if (QByteArrayView(piece.bytes).sliced(drawn).startsWith(bytes)) {
                 drawn += bytes.size();
                 if (outside) {
                     lose(next, Shown::Loss::PastTheEnd);

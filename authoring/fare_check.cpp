@@ -1,6 +1,7 @@
 #include "authoring/fare_check.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QStringList>
 
@@ -112,12 +113,11 @@ void checkEnd(const FareScan& scan, qsizetype fileBytes, Findings& found) {
 }
 
 void checkName(int row, const QByteArray& name, Findings& found) {
-    const std::vector<chimei_bytes::Character> chars = chimei_bytes::characters(name);
-    auto bad = std::find_if(chars.begin(), chars.end(),
-                            [](const chimei_bytes::Character& ch) { return !ch.decodable; });
+    const chimei_bytes::Characters chars(name);
+    auto undecodable = [](const chimei_bytes::Character& ch) { return !ch.decodable; };
+    auto bad = std::find_if(chars.begin(), chars.end(), undecodable);
     if (bad != chars.end()) {
-        const auto others =
-            std::count_if(bad + 1, chars.end(), [](const auto& ch) { return !ch.decodable; });
+        const auto others = std::count_if(std::next(bad), chars.end(), undecodable);
         QString what = QStringLiteral("停留所名の %1 バイト目（%2）は文字になりません")
                            .arg(bad->offset + 1)
                            .arg(hexBytes(bad->bytes));

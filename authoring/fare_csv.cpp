@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <set>
 
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "authoring/chimei_bytes.h"
@@ -19,7 +21,7 @@ namespace {
 using text_bytes::kUtf8ByteOrderMark;
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 FareCsvMessage at(int row, const QString& what) { return {row, what}; }
 
@@ -105,7 +107,8 @@ class CsvSplitter {
             }
             ++pos_;
         }
-        field = bytes_.sliced(begin, pos_ - begin).toByteArray();
+        // The file outlives its rows, so a field without quotes is its bytes, not a copy.
+        field = QByteArray::fromRawData(bytes_.data() + begin, pos_ - begin);
         return true;
     }
 
@@ -119,34 +122,63 @@ class CsvSplitter {
     int row_ = 0;
 };
 
-// Decodes the fields of the file as its encoding says.
+// Reads the fields of the file as its encoding says. Only what a field needs is decoded, a
+// character at a time or a piece at a time, so that no field costs more than its bytes.
 class FieldDecoder {
   public:
     FieldDecoder(bool utf8, bool marked) : utf8_(utf8), marked_(marked) {}
 
-    bool utf8() const { return utf8_; }
+    // Whether the fields are text in UTF-8: throughout, or as a mark says.
+    bool utf8() const { return utf8_ || marked_; }
 
-    std::optional<QString> decode(int row, const QByteArray& field,
-                                  std::optional<FareCsvMessage>& problem) const {
-        if (utf8_) return QString::fromUtf8(field);
+    // Whether the field's bytes stand for characters in the file's encoding; stops at the
+    // first that does not and says why in problem.
+    bool readable(int row, QByteArrayView field, std::optional<FareCsvMessage>& problem) const {
+        if (utf8_) return true;
         if (marked_) {
             // A mark says UTF-8, so the file is damaged rather than in another encoding.
-            if (!text_bytes::isValidUtf8(field)) {
-                problem = at(row, QStringLiteral("UTF-8 の印（BOM）があるのに、UTF-8 として"
-                                                 "正しくないバイトがあります"));
-                return std::nullopt;
-            }
-            return QString::fromUtf8(field);
+            if (text_bytes::isValidUtf8(field)) return true;
+            problem = at(row, QStringLiteral("UTF-8 の印（BOM）があるのに、UTF-8 として"
+                                             "正しくないバイトがあります"));
+            return false;
         }
-        for (const chimei_bytes::Character& ch : chimei_bytes::characters(field)) {
-            if (!ch.decodable) {
-                problem = at(row, QStringLiteral("UTF-8 としても Shift-JIS としても読めない"
-                                                 "バイト（%1）があります")
-                                      .arg(hexBytes(ch.bytes)));
-                return std::nullopt;
-            }
+        if (const auto bad = chimei_bytes::firstUndecodable(field)) {
+            problem = at(row, QStringLiteral("UTF-8 としても Shift-JIS としても読めない"
+                                             "バイト（%1）があります")
+                                  .arg(hexBytes(bad->bytes)));
+            return false;
         }
-        return cp932::decode(field);
+        return true;
+    }
+
+    // The text of a readable field.
+    QString text(QByteArrayView field) const {
+        return utf8() ? QString::fromUtf8(field) : cp932::decode(field);
+    }
+
+    // The first 40 characters of a readable field, as a message quotes it: they lie within
+    // its first 160 bytes in either encoding.
+    QString quoted(QByteArrayView field) const {
+        return text(field.first(std::min<qsizetype>(field.size(), 160))).left(40);
+    }
+
+    // Whether a character of a readable field passes the test, decoded a piece at a time.
+    template <typename Test>
+    bool anyCharacter(QByteArrayView field, Test test) const {
+        if (!utf8()) {
+            for (const chimei_bytes::Character& ch : chimei_bytes::characters(field)) {
+                if (test(ch.text)) return true;
+            }
+            return false;
+        }
+        constexpr qsizetype kPiece = 4096;
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        for (qsizetype from = 0; from < field.size(); from += kPiece) {
+            const QString piece =
+                decoder(field.sliced(from, std::min(kPiece, field.size() - from)));
+            if (std::any_of(piece.begin(), piece.end(), test)) return true;
+        }
+        return false;
     }
 
   private:
@@ -160,84 +192,99 @@ QString fieldOf(int index) {
     return QStringLiteral("列 %1 の").arg(index - 1);
 }
 
-// A decimal integer with an optional sign and blanks around it; empty is 0.
-std::optional<int16_t> readNumber(int row, int index, const QString& text,
+// A decimal integer with an optional sign and blanks around it; empty is 0. Signs, digits and
+// blanks are ASCII, and no byte of another character is ASCII in UTF-8 or code page 932 (a
+// trail byte is 0x40 or more), so the number is read from the bytes.
+std::optional<int16_t> readNumber(int row, int index, QByteArrayView field,
+                                  const FieldDecoder& decoder,
                                   std::optional<FareCsvMessage>& problem) {
     qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
+    qsizetype end = field.size();
+    while (begin < end && isBlank(field[begin])) ++begin;
+    while (end > begin && isBlank(field[end - 1])) --end;
     if (begin == end) return int16_t{0};
 
     qsizetype i = begin;
-    const bool negative = text[i] == u'-';
-    if (text[i] == u'-' || text[i] == u'+') ++i;
+    const bool negative = field[i] == '-';
+    if (field[i] == '-' || field[i] == '+') ++i;
     bool digits = i < end;
     int64_t value = 0;
     for (; i < end && digits; ++i) {
-        const char16_t c = text[i].unicode();
-        digits = c >= u'0' && c <= u'9';
+        const char c = field[i];
+        digits = c >= '0' && c <= '9';
         // Past 16 bits the exact value no longer matters, only that it is too large.
-        value = std::min<int64_t>(value * 10 + (c - u'0'), 1000000);
+        value = std::min<int64_t>(value * 10 + (c - '0'), 1000000);
     }
     if (!digits) {
-        problem = at(
-            row, QStringLiteral("%1「%2」は整数ではありません").arg(fieldOf(index), text.left(40)));
+        problem = at(row, QStringLiteral("%1「%2」は整数ではありません")
+                              .arg(fieldOf(index), decoder.quoted(field)));
         return std::nullopt;
     }
     if (negative) value = -value;
     if (value < INT16_MIN || value > INT16_MAX) {
-        problem = at(row, QStringLiteral("%1 %2 は -32768～32767 の範囲にありません")
-                              .arg(fieldOf(index), text.sliced(begin, end - begin).left(40)));
+        problem =
+            at(row, QStringLiteral("%1 %2 は -32768～32767 の範囲にありません")
+                        .arg(fieldOf(index), decoder.quoted(field.sliced(begin, end - begin))));
         return std::nullopt;
     }
     return static_cast<int16_t>(value);
 }
 
-std::optional<QByteArray> nameBytes(int row, const QByteArray& field, const QString& text,
-                                    const FieldDecoder& decoder,
+// The name's bytes in code page 932. Its length is known before anything is decoded: a UTF-8
+// name is at most three bytes a character to code page 932's one (half-width kana), so one of
+// more than three times the limit cannot pass, and a shorter one is encoded, then measured.
+std::optional<QByteArray> nameBytes(int row, QByteArrayView field, const FieldDecoder& decoder,
                                     std::optional<FareCsvMessage>& problem) {
-    // Shift-JIS names keep their bytes, so that a character with two codes keeps its own.
-    QByteArray bytes = field;
-    if (decoder.utf8()) {
-        const std::optional<char32_t> bad = cp932::firstUnencodableCodePoint(text);
-        std::optional<QByteArray> encoded = cp932::encode(text);
-        const auto characters =
-            encoded ? chimei_bytes::characters(*encoded) : std::vector<chimei_bytes::Character>{};
-        const auto nothing = std::find_if(characters.begin(), characters.end(),
-                                          [](const auto& ch) { return !ch.decodable; });
-        if (bad || nothing != characters.end()) {
-            const char32_t shown = bad ? *bad : nothing->text[0].unicode();
-            problem = at(row, QStringLiteral("停留所名の文字 %1 は Shift-JIS（コードページ 932）"
-                                             "では書けません")
-                                  .arg(cp932::describeCharacter(shown)));
-            return std::nullopt;
-        }
-        bytes = *encoded;
-    }
-    if (bytes.size() > kMaxFareNameBytes) {
+    auto tooLong = [&](qsizetype bytes) {
         problem = at(row, QStringLiteral("停留所名が %1 バイトあります（%2 バイトまで）")
-                              .arg(bytes.size())
+                              .arg(bytes)
                               .arg(kMaxFareNameBytes));
         return std::nullopt;
+    };
+    if (!decoder.utf8()) {
+        // Shift-JIS names keep their bytes, so that a character with two codes keeps its own.
+        if (field.size() > kMaxFareNameBytes) return tooLong(field.size());
+        if (!decoder.readable(row, field, problem)) return std::nullopt;
+        return field.toByteArray();
     }
-    return bytes;
+    if (field.size() > 3 * kMaxFareNameBytes) {
+        problem = at(row, QStringLiteral("停留所名が UTF-8 で %1 バイトあります（Shift-JIS にして"
+                                         " %2 バイトまでなので、UTF-8 では多くても %3 バイト"
+                                         "です）")
+                              .arg(field.size())
+                              .arg(kMaxFareNameBytes)
+                              .arg(3 * kMaxFareNameBytes));
+        return std::nullopt;
+    }
+    if (!decoder.readable(row, field, problem)) return std::nullopt;
+    const QString text = decoder.text(field);
+    const std::optional<char32_t> bad = cp932::firstUnencodableCodePoint(text);
+    const std::optional<QByteArray> encoded = cp932::encode(text);
+    const auto nothing = encoded ? chimei_bytes::firstUndecodable(*encoded) : std::nullopt;
+    if (bad || nothing) {
+        const char32_t shown = bad ? *bad : nothing->text.unicode();
+        problem = at(row, QStringLiteral("停留所名の文字 %1 は Shift-JIS（コードページ 932）"
+                                         "では書けません")
+                              .arg(cp932::describeCharacter(shown)));
+        return std::nullopt;
+    }
+    if (encoded->size() > kMaxFareNameBytes) return tooLong(encoded->size());
+    return encoded;
 }
 
 std::optional<FareRecord> recordOf(const CsvRow& row, const FieldDecoder& decoder,
                                    std::optional<FareCsvMessage>& problem) {
     FareRecord record;
     for (size_t i = 0; i < row.fields.size(); ++i) {
-        const std::optional<QString> text = decoder.decode(row.row, row.fields[i], problem);
-        if (!text) return std::nullopt;
         if (i == 0) {
-            std::optional<QByteArray> name =
-                nameBytes(row.row, row.fields[0], *text, decoder, problem);
+            std::optional<QByteArray> name = nameBytes(row.row, row.fields[0], decoder, problem);
             if (!name) return std::nullopt;
             record.name = std::move(*name);
             continue;
         }
-        const std::optional<int16_t> number = readNumber(row.row, int(i), *text, problem);
+        if (!decoder.readable(row.row, row.fields[i], problem)) return std::nullopt;
+        const std::optional<int16_t> number =
+            readNumber(row.row, int(i), row.fields[i], decoder, problem);
         if (!number) return std::nullopt;
         if (i == 1) {
             record.SeiriNum = *number;
@@ -252,10 +299,11 @@ std::optional<FareRecord> recordOf(const CsvRow& row, const FieldDecoder& decode
 // with a mistyped ticket number still has digits and is refused rather than passed over.
 bool isHeader(const CsvRow& row, const FieldDecoder& decoder) {
     if (row.fields.size() < 2) return false;
+    const QByteArray& second = row.fields[1];
     std::optional<FareCsvMessage> ignored;
-    const std::optional<QString> second = decoder.decode(row.row, row.fields[1], ignored);
-    if (!second || second->trimmed().isEmpty()) return false;
-    return std::none_of(second->begin(), second->end(), [](QChar c) { return c.isDigit(); });
+    if (!decoder.readable(row.row, second, ignored)) return false;
+    return decoder.anyCharacter(second, [](QChar c) { return !c.isSpace(); }) &&
+           !decoder.anyCharacter(second, [](QChar c) { return c.isDigit(); });
 }
 
 bool needsQuotes(const QString& text) {
@@ -303,7 +351,14 @@ FareCsvRead readFareCsv(QByteArrayView csv) {
         }
         if (!anyRow) {
             anyRow = true;
-            if (isHeader(row, decoder)) continue;
+            if (isHeader(row, decoder)) {
+                // Nothing of a header is kept, but bytes that are no text there are a fault of
+                // the file all the same.
+                for (const QByteArray& field : row.fields) {
+                    if (!decoder.readable(row.row, field, problem)) return refuse(*problem);
+                }
+                continue;
+            }
         }
         if (read.records.size() == size_t(FareTable::RowCount)) {
             return refuse(at(row.row, QStringLiteral("停留所は %1 件までです（この行が %2 件目"
@@ -383,6 +438,13 @@ namespace {
 FareFileConversion convertFile(const QString& from, qsizetype maxBytes, const QString& to,
                                FareConverted (*convert)(QByteArrayView)) {
     FareFileConversion result;
+    auto tooLarge = [&] {
+        result.outcome = FareFileConversion::Refused;
+        result.refusal = at(0, QStringLiteral("ファイルが %1 バイトを超えています").arg(maxBytes));
+        return result;
+    };
+    // A file past the limit is refused on its size, unread.
+    if (const QFileInfo info(from); info.isFile() && info.size() > maxBytes) return tooLarge();
     QByteArray input;
     try {
         input = readFileBytes(from, maxBytes + 1);
@@ -391,11 +453,8 @@ FareFileConversion convertFile(const QString& from, qsizetype maxBytes, const QS
         result.error = error.description();
         return result;
     }
-    if (input.size() > maxBytes) {
-        result.outcome = FareFileConversion::Refused;
-        result.refusal = at(0, QStringLiteral("ファイルが %1 バイトを超えています").arg(maxBytes));
-        return result;
-    }
+    // One that grew since: the read stops a byte past the limit.
+    if (input.size() > maxBytes) return tooLarge();
     FareConverted converted = convert(input);
     result.warnings = std::move(converted.warnings);
     if (converted.refusal) {

@@ -42,7 +42,9 @@ struct FareCsvRead {
 // missing trailing fields are 0. Empty lines may only end the file. A file with no row at all,
 // more than 301 stops, a row of more than 152 fields, a number that is not a 16-bit integer,
 // or a name that code page 932 cannot hold or that is longer than 65535 bytes is refused at
-// its row. A header alone makes a file of no stops, with a warning.
+// its row. A header alone makes a file of no stops, with a warning. Fields are measured before
+// they are decoded and decoded no further than their first fault, so that reading takes a few
+// times the file's size at most.
 FareCsvRead readFareCsv(QByteArrayView csv);
 
 // The CSV text of the records: UTF-8 with a byte-order mark, a header row, every column, CR LF
@@ -77,6 +79,7 @@ struct FareFileConversion {
 };
 
 // Reads the input completely, converts it and replaces the output file in one step, so that a
-// refusal or a failure leaves any file at the output path as it was.
+// refusal or a failure leaves any file at the output path as it was. An input larger than its
+// limit is refused unread.
 FareFileConversion convertCsvFileToFare(const QString& csvPath, const QString& farePath);
 FareFileConversion convertFareFileToCsv(const QString& farePath, const QString& csvPath);

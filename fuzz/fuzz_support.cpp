@@ -48,7 +48,8 @@ std::span<const FuzzTarget> fuzzTargets() {
         FuzzTarget{"fare", fuzzFareFile},       FuzzTarget{"settings", fuzzSettings},
         FuzzTarget{"tape", fuzzTapeFile},       FuzzTarget{"picture", fuzzPanelPicture},
         FuzzTarget{"ticket", fuzzTicketPlugin}, FuzzTarget{"cp932", fuzzCp932},
-        FuzzTarget{"sjis", fuzzSjisStrings},
+        FuzzTarget{"sjis", fuzzSjisStrings},    FuzzTarget{"csv", fuzzFareCsv},
+        FuzzTarget{"check", fuzzFareCheck},
     };
     return targets;
 }

@@ -50,15 +50,20 @@ void fuzzPanelPicture(QByteArrayView data);
 void fuzzTicketPlugin(QByteArrayView data);
 void fuzzCp932(QByteArrayView data);
 void fuzzSjisStrings(QByteArrayView data);
+void fuzzFareCsv(QByteArrayView data);
+void fuzzFareCheck(QByteArrayView data);
 
 // The seeds of a target that are made rather than kept: a settings file of the defaults as
 // the program writes it, small pictures of every kind the panel reads.
 QList<QByteArray> generatedSeeds(const QString& target);
 
 // The sample folders whose files seed a target, relative to the source folder, with the
-// file-name pattern.
+// file-name pattern, and what makes a seed of a file when it is not the file itself.
 struct SampleSeeds {
     const char* folder;
     const char* pattern;
+    QByteArray (*seedOf)(QByteArrayView file) = nullptr;
+
+    QByteArray seed(const QByteArray& file) const { return seedOf ? seedOf(file) : file; }
 };
 QList<SampleSeeds> sampleSeeds(const QString& target);

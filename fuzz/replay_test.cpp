@@ -23,12 +23,13 @@ void replay(const FuzzTarget& target, const QString& what, const QByteArray& byt
     target.body(bytes);
 }
 
-int replayFolder(const FuzzTarget& target, const QDir& folder, const QString& pattern) {
+int replayFolder(const FuzzTarget& target, const QDir& folder, const QString& pattern,
+                 const SampleSeeds& seeds = {}) {
     int replayed = 0;
     for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::Hidden)) {
         QFile file(folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
-        replay(target, file.fileName(), file.readAll());
+        replay(target, file.fileName(), seeds.seed(file.readAll()));
         ++replayed;
     }
     return replayed;
@@ -44,7 +45,7 @@ TEST_P(FuzzReplay, SeedsAndKeptInputsKeepEveryPromise) {
     }
     for (const SampleSeeds& samples : sampleSeeds(QString::fromLatin1(target.name))) {
         seeds += replayFolder(target, source.filePath(QString::fromLatin1(samples.folder)),
-                              QString::fromLatin1(samples.pattern));
+                              QString::fromLatin1(samples.pattern), samples);
     }
     EXPECT_GT(seeds, 0) << "a target without seeds starts fuzzing from nothing";
     replayFolder(target,

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         for (const QString& name :
              folder.entryList({QString::fromLatin1(samples.pattern)}, QDir::Files)) {
             QFile file(folder.filePath(name));
-            if (file.open(QIODevice::ReadOnly)) put(corpus, file.readAll());
+            if (file.open(QIODevice::ReadOnly)) put(corpus, samples.seed(file.readAll()));
         }
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QImage>
 
+#include "authoring/fare_csv.h"
 #include "fuzz/fuzz_support.h"
 #include "settings/settings_format.h"
 
@@ -34,6 +35,9 @@ QByteArray pictureAs(const char* format) {
     return bytes;
 }
 
+// The CSV file to-csv makes of a fare data file.
+QByteArray csvOfFare(QByteArrayView fare) { return csvFromFare(fare).bytes; }
+
 }  // namespace
 
 QList<QByteArray> generatedSeeds(const QString& target) {
@@ -55,7 +59,8 @@ QList<QByteArray> generatedSeeds(const QString& target) {
 }
 
 QList<SampleSeeds> sampleSeeds(const QString& target) {
-    if (target == u"fare") return {{"sample/fare", "*.hy3"}};
+    if (target == u"fare" || target == u"check") return {{"sample/fare", "*.hy3"}};
+    if (target == u"csv") return {{"sample/fare", "*.hy3", csvOfFare}};
     if (target == u"tape") return {{"sample/tape", "*.csv"}};
     if (target == u"ticket") return {{"sample/ticket", "*.4SP"}};
     if (target == u"cp932" || target == u"sjis") {

@@ -134,23 +134,24 @@ bool isLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-QString decode(QByteArrayView bytes) {
+Decoded decodeAt(QByteArrayView bytes, qsizetype at) {
     const CodeTables& tables = CodeTables::instance();
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (!isLeadByte(byte)) return {QChar(tables.single(byte)), 1};
+    if (at + 1 >= bytes.size() || !isTrailByte(static_cast<unsigned char>(bytes[at + 1]))) {
+        return {QChar(kReplacement), 1};
+    }
+    const char16_t ch = tables.pair(byte, static_cast<unsigned char>(bytes[at + 1]));
+    return {QChar(ch == kUnassigned ? kReplacement : ch), 2};
+}
+
+QString decode(QByteArrayView bytes) {
     QString text;
     text.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        auto byte = static_cast<unsigned char>(bytes[i]);
-        if (!isLeadByte(byte)) {
-            text.append(QChar(tables.single(byte)));
-            continue;
-        }
-        if (i + 1 >= bytes.size() || !isTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
-            text.append(QChar(kReplacement));
-            continue;
-        }
-        char16_t ch = tables.pair(byte, static_cast<unsigned char>(bytes[i + 1]));
-        text.append(QChar(ch == kUnassigned ? kReplacement : ch));
-        ++i;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const Decoded d = decodeAt(bytes, i);
+        text.append(d.character);
+        i += d.size;
     }
     return text;
 }

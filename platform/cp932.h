@@ -23,6 +23,14 @@ bool isLeadByte(unsigned char byte);
 //  - a lead and trail pair with no character assigned becomes one U+FFFD.
 QString decode(QByteArrayView bytes);
 
+// The character decode gives for the bytes from `at` on, and how many of them it takes: two
+// for a lead byte with a byte after it that can trail, one otherwise. `at` must be inside.
+struct Decoded {
+    QChar character;
+    qsizetype size = 1;
+};
+Decoded decodeAt(QByteArrayView bytes, qsizetype at);
+
 // Encodes text, or gives nothing when a character has no code page 932 form.
 std::optional<QByteArray> encode(QStringView text);
 

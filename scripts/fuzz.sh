@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fare settings tape picture ticket cp932 sjis)
+  targets=(fare settings tape picture ticket cp932 sjis csv check)
 fi
 
 ./scripts/install-deps.sh
@@ -42,13 +42,19 @@ for target in "${targets[@]}"; do
   before=$(find "$kept" -type f | wc -l)
   runs=0
   : >"$log"
+  limits=(-rss_limit_mb=2048 -max_len=65536)
+  # The fare CSV and fare file readers promise to stay within a few times their input: inputs
+  # long enough for a name past its limit, and little memory, so that a blow-up is a finding.
+  case "$target" in
+    csv | check) limits=(-rss_limit_mb=1024 -malloc_limit_mb=32 -max_len=262144) ;;
+  esac
   end=$((SECONDS + seconds))
   # libFuzzer stops at the first finding; start again for the time that is left.
   while [ $SECONDS -lt "$end" ]; do
     left=$((end - SECONDS))
     set +e
     "$build_dir/fuzz/fuzz_$target" "$corpus" -max_total_time="$left" -timeout=10 \
-      -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+      "${limits[@]}" -print_final_stats=1 \
       -artifact_prefix="$kept/" >>"$log" 2>&1
     set -e
     last=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)

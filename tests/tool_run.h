@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <QByteArrayList>
@@ -20,8 +22,17 @@ struct ToolRun {
     }
 };
 
-inline ToolRun runHakobeTool(const QStringList& args, int timeoutMs = 30000) {
+// dataBytes, when given, caps the run's heap and other private memory (RLIMIT_DATA), so that
+// a run that needs more fails as it would on a machine that has no more.
+inline ToolRun runHakobeTool(const QStringList& args, int timeoutMs = 30000,
+                             rlim_t dataBytes = RLIM_INFINITY) {
     QProcess tool;
+    if (dataBytes != RLIM_INFINITY) {
+        tool.setChildProcessModifier([dataBytes] {
+            const rlimit limit{dataBytes, dataBytes};
+            setrlimit(RLIMIT_DATA, &limit);
+        });
+    }
     tool.start(QStringLiteral(HAKOBE_TOOL), args);
     EXPECT_TRUE(tool.waitForFinished(timeoutMs));
     return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};

@@ -188,10 +188,19 @@ std::variant<TextTemplate, QString> parseTemplate(QStringView text) {
 }
 
 QString expandTemplate(const TextTemplate& text, const TicketValues& values,
-                       const QStringList& companies) {
+                       const QStringList& companies, qsizetype maxLength) {
     QString out;
     for (const TextTemplate::Piece& piece : text.pieces) {
-        out += piece.field ? valueOf(piece, values, companies) : piece.literal;
+        if (out.size() >= maxLength) break;
+        const QString part = piece.field ? valueOf(piece, values, companies) : piece.literal;
+        const qsizetype room = maxLength - out.size();
+        if (part.size() <= room) {
+            out += part;
+            continue;
+        }
+        out += QStringView(part).left(room);
+        if (out.back().isHighSurrogate() && part[room].isLowSurrogate()) out.chop(1);
+        break;
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -32,9 +33,11 @@ struct TextTemplate {
 // are placeholders, "{{" and "}}" the braces themselves.
 std::variant<TextTemplate, QString> parseTemplate(QStringView text);
 
-// The text with the values of one stop. {corp} is the company of values.corp among
-// companies, empty when there is none at that index.
+// The text with the values of one stop, at most maxLength code units of it: the pieces past
+// that are not looked at, and a character outside the basic plane is never halved. {corp} is
+// the company of values.corp among companies, empty when there is none at that index.
 QString expandTemplate(const TextTemplate& text, const TicketValues& values,
-                       const QStringList& companies);
+                       const QStringList& companies,
+                       qsizetype maxLength = std::numeric_limits<qsizetype>::max());
 
 }  // namespace ticket

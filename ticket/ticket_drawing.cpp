@@ -2,47 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "ticket/nw7_code.h"
+#include "ticket/text_drawing.h"
+#include "ticket/ticket_texts.h"
 
 namespace ticket {
 namespace {
-
-QFont fontOf(const TextElement& e) {
-    QFont font(e.face == Face::Gothic ? QStringLiteral("IPAGothic") : QStringLiteral("IPAMincho"));
-    font.setStyleHint(e.face == Face::Gothic ? QFont::SansSerif : QFont::Serif);
-    font.setPixelSize(e.size);
-    font.setBold(e.bold);
-    return font;
-}
-
-// Ticket printers squeeze a long stop name into its field rather than cut it.
-void drawText(QPainter& painter, const TextElement& e, const QString& text) {
-    if (text.isEmpty()) return;
-    const QFont font = fontOf(e);
-    const QFontMetricsF metrics(font);
-    const qreal natural = metrics.horizontalAdvance(text);
-    const qreal scale = natural > e.box.width() ? e.box.width() / natural : 1.0;
-    const qreal width = natural * scale;
-    qreal x = e.box.x();
-    if (e.align == Align::Center) x += (e.box.width() - width) / 2;
-    if (e.align == Align::Right) x += e.box.width() - width;
-    const qreal baseline =
-        e.box.y() + (e.box.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
-
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(e.color));
-    painter.translate(x, baseline);
-    painter.scale(scale, 1.0);
-    painter.drawText(QPointF(0, 0), text);
-    painter.restore();
-}
 
 void drawLine(QPainter& painter, const LineElement& e) {
     painter.save();
@@ -70,7 +41,9 @@ void drawRect(QPainter& painter, const RectElement& e) {
 }
 
 // Each module is a whole number of pixels, as a printer's dots are, and the code is centred
-// in its box; only a box narrower than one pixel a module spreads the modules over it.
+// in its box; only a box narrower than one pixel a module spreads the modules over it. There
+// bars of at least a pixel run into each other, so bars that touch are filled as one: the
+// same pixels, and no more fills than the box has columns however long the code.
 void drawBarcode(QPainter& painter, const BarcodeElement& e, const QString& data) {
     const std::vector<int> widths = nw7::elementWidths(data);
     int modules = 0;
@@ -79,27 +52,40 @@ void drawBarcode(QPainter& painter, const BarcodeElement& e, const QString& data
     const int whole = e.box.width() / modules;
     const double scale = whole >= 1 ? whole : static_cast<double>(e.box.width()) / modules;
     const double left = e.box.x() + (e.box.width() - modules * scale) / 2;
+    auto fill = [&](int from, int to) {
+        painter.fillRect(QRect(from, e.box.y(), to - from, e.box.height()), Qt::black);
+    };
+    std::optional<std::pair<int, int>> run;
     int position = 0;
     for (size_t k = 0; k < widths.size(); ++k) {
         if (k % 2 == 0) {
             const int from = static_cast<int>(std::lround(left + position * scale));
             const int to = static_cast<int>(std::lround(left + (position + widths[k]) * scale));
-            painter.fillRect(QRect(from, e.box.y(), std::max(to - from, 1), e.box.height()),
-                             Qt::black);
+            const int end = from + std::max(to - from, 1);
+            if (run && from <= run->second) {
+                run->second = std::max(run->second, end);
+            } else {
+                if (run) fill(run->first, run->second);
+                run = {from, end};
+            }
         }
         position += widths[k];
     }
+    if (run) fill(run->first, run->second);
 }
 
 }  // namespace
 
-QImage drawTicket(const TicketPlugin& plugin, const TicketValues& values) {
+QImage drawTicket(const TicketPlugin& plugin, const TicketValues& values, TicketWork* work) {
     QImage image(plugin.info.PrevWidth, plugin.info.PrevHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (const Element& element : plugin.elements) {
+    TextDrawing text(painter);
+    const std::vector<QString> texts = ticketTexts(plugin, values);
+    for (size_t i = 0; i < plugin.elements.size(); ++i) {
+        const Element& element = plugin.elements[i];
         if (const auto* e = std::get_if<TextElement>(&element)) {
-            drawText(painter, *e, expandTemplate(e->value, values, plugin.companies));
+            text.draw(*e, texts[i]);
         } else if (const auto* e = std::get_if<LineElement>(&element)) {
             drawLine(painter, *e);
         } else if (const auto* e = std::get_if<RectElement>(&element)) {
@@ -107,6 +93,11 @@ QImage drawTicket(const TicketPlugin& plugin, const TicketValues& values) {
         } else if (const auto* e = std::get_if<BarcodeElement>(&element)) {
             drawBarcode(painter, *e, expandTemplate(e->data, values, plugin.companies));
         }
+    }
+    if (work != nullptr) {
+        work->characters = 0;
+        for (const QString& t : texts) work->characters += t.size();
+        work->outlineRows = text.outlineRows();
     }
     return image;
 }

@@ -7,8 +7,16 @@
 
 namespace ticket {
 
+// What drawing a ticket laid out, against the bounds that keep it quick (ticket_texts.cpp,
+// text_drawing.cpp).
+struct TicketWork {
+    qsizetype characters = 0;   // of all its texts
+    qsizetype outlineRows = 0;  // glyphs drawn as outlines, each counted at its size
+};
+
 // The ticket of one stop at the plug-in's preview size: white, with the elements drawn in
 // their order, each over the ones before. Text is set in IPAGothic or IPAMincho.
-QImage drawTicket(const TicketPlugin& plugin, const TicketValues& values);
+QImage drawTicket(const TicketPlugin& plugin, const TicketValues& values,
+                  TicketWork* work = nullptr);
 
 }  // namespace ticket

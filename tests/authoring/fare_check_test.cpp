@@ -359,7 +359,8 @@ TEST(FareCheckNames, SplitsBytesIntoCharactersAsTheBoardDecodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(hexBytes(c.name).toStdString());
-        const std::vector<chimei_bytes::Character> chars = chimei_bytes::characters(c.name);
+        const chimei_bytes::Characters walk(c.name);
+        const std::vector<chimei_bytes::Character> chars(walk.begin(), walk.end());
         ASSERT_EQ(chars.size(), c.chars.size());
         qsizetype offset = 0;
         for (size_t i = 0; i < chars.size(); ++i) {

@@ -132,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"301_stops", manyRows(301), manyStops(301)},
         ParseCase{"name_of_65535_bytes",
                   QByteArray(65535, 'n') + ",1\n",
-                  {rec(QByteArray(65535, 'n'), 1)}}),
+                  {rec(QByteArray(65535, 'n'), 1)}},
+        // Three bytes a character in UTF-8, one in Shift-JIS: the longest UTF-8 name that fits.
+        ParseCase{"half_width_kana_name_of_65535_characters",
+                  utf8(u"ｱ").repeated(65535) + ",1\n",
+                  {rec(QByteArray(65535, '\xB1'), 1)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
             "header_of_to_csv", headerRow() + "\r\n" + fullRow("A", 1) + "\r\n", {rec("A", 1)}},
         ParseCase{"empty_second_field_is_data", "A,,170\n", {rec("A", 0, {170})}},
         ParseCase{"one_field_is_data", "A\n", {rec("A", 0)}},
-        ParseCase{"header_alone_is_a_route_of_no_stops", headerRow() + "\r\n", {}, true}),
+        ParseCase{"header_alone_is_a_route_of_no_stops", headerRow() + "\r\n", {}, true},
+        ParseCase{"long_second_field_without_a_digit",
+                  "name," + QByteArray(10000, 'x') + "\nA,1\n",
+                  {rec("A", 1)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
@@ -194,6 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"below_16_bits", "A,1,-32769\n", 1, "列 1 の -32769"},
         RefusalCase{"many_digits", "A,1,0,99999999999999999999999\n", 1, "列 2 の 9999"},
         RefusalCase{"digits_in_a_header_like_first_row", "name,No.1\nA,1\n", 1, "「No.1」"},
+        // The second field is looked at a piece at a time; the digit straddles two pieces.
+        RefusalCase{"full_width_digit_far_into_the_second_field",
+                    "name," + QByteArray(4095, 'x') + utf8(u"１") + "\nA,1\n", 1,
+                    "整理券番号の「xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx」"},
+        RefusalCase{"shift_jis_digit_far_into_the_second_field",
+                    sjis(u"名前,") + QByteArray(5000, 'x') + sjis(u"１\nA,1\n"), 1,
+                    "整理券番号の「xxxx"},
         RefusalCase{"only_the_first_row_can_be_a_header", "A,1\nname,ticket\n", 2,
                     "整理券番号の「ticket」"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -207,6 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "(U+F8F0)"},
         RefusalCase{"name_of_65536_bytes", "A,1\n" + QByteArray(65536, 'n') + ",2\n", 2,
                     "65536 バイト"},
+        // Refused on its length before it is decoded.
+        RefusalCase{"utf8_name_past_three_times_the_limit",
+                    "A,1\n" + QByteArray(3 * 65535 + 1, 'n') + ",2\n", 2,
+                    "停留所名が UTF-8 で 196606 バイト"},
+        RefusalCase{"shift_jis_name_past_the_limit_before_a_bad_byte",
+                    sjis(u"中央駅,1\n") + QByteArray(65535, 'n') + "\x80,2\n", 2,
+                    "停留所名が 65536 バイト"},
         RefusalCase{"kanji_name_past_65535_bytes",
                     "A,1\n" + QString(32768, QChar(u'前')).toUtf8() + ",2\n", 2, "65536 バイト"},
         RefusalCase{"mark_then_bytes_that_are_not_utf8",
@@ -214,6 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "A,1\n" +
                         sjis(u"中央駅") + ",2\n",
                     2, "BOM"},
+        // A header is read for nothing but must be text all the same.
+        RefusalCase{"mark_then_bytes_that_are_not_utf8_in_the_header",
+                    "\xEF\xBB\xBF" + utf8(u"停留所名,整理券番号,1,2") + "\xC9\xD3\r\n" +
+                        utf8(u"中央駅,1\r\n"),
+                    1, "BOM"},
+        RefusalCase{"shift_jis_header_with_a_byte_that_is_no_character",
+                    sjis(u"停留所名,整理券番号,") + "\x80\r\n" + sjis(u"中央駅,1\r\n"), 1, "0x80"},
         // Surrogates and overlong forms are not UTF-8.
         RefusalCase{"mark_then_an_encoded_surrogate",
                     "\xEF\xBB\xBF"

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "authoring/fare_csv.h"
 #include "tests/control/fare_bytes.h"
 #include "tests/special_files.h"
 #include "tests/tool_run.h"
@@ -114,6 +115,41 @@ TEST_F(FareTool, RefusedInputNamesTheRowAndWritesNothing) {
         EXPECT_TRUE(QString::fromUtf8(run.errors).contains(QString::fromUtf8(c.says)))
             << run.errors.toStdString();
         EXPECT_EQ(read(out), "old");
+    }
+}
+
+// Files of the largest size the import takes, each one name far past its limit, are refused
+// with their reason within four times their size and 30 MB; a larger one is refused unread.
+TEST_F(FareTool, LargestFilesAreRefusedWithinAFewTimesTheirSize) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qsizetype limit;
+        const char* says;
+    };
+    const qsizetype largest = kMaxFareCsvBytes;
+    const qsizetype within = 4 * largest + 30 * 1024 * 1024;
+    const Case cases[] = {
+        {"letters", QByteArray(largest, 'a'), within, "停留所名が UTF-8 で 67108864 バイト"},
+        {"quotes", QByteArray(largest, '"'), within, "停留所名が UTF-8 で 33554431 バイト"},
+        {"shift_jis", QByteArray("\x82\xA0").repeated(largest / 2), within,
+         "停留所名が 67108864 バイト"},
+        {"shift_jis_then_letters", "\x82\xA0" + QByteArray(largest - 2, 'a'), within,
+         "停留所名が 67108864 バイト"},
+        {"past_the_limit", QByteArray(largest + 1, 'a'), 30 * 1024 * 1024,
+         "ファイルが 67108864 バイトを超えています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString in = write("large.csv", c.bytes);
+
+        const ToolRun run =
+            runHakobeTool({"fare", "from-csv", in, path("out.hy3")}, 30000, rlim_t(c.limit));
+
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.errors).contains(QString::fromUtf8(c.says)))
+            << run.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out.hy3")));
     }
 }
 

@@ -87,6 +87,41 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TicketValues& v) { v.time = QStringLiteral("朝"); }, "<>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Cut {
+    const char* name;
+    const char16_t* text;
+    qsizetype maxLength;
+    const char16_t* chimei;
+    const char16_t* expected;
+};
+
+void PrintTo(const Cut& c, std::ostream* out) { *out << c.name; }
+
+class ExpandAtMost : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(ExpandAtMost, CutsAtTheLengthAndNeverHalvesACharacter) {
+    const Cut& c = GetParam();
+    auto parsed = parseTemplate(QString::fromUtf16(c.text));
+    ASSERT_TRUE(std::holds_alternative<TextTemplate>(parsed));
+    TicketValues values = stop();
+    values.chimei = QString::fromUtf16(c.chimei);
+    EXPECT_EQ(expandTemplate(std::get<TextTemplate>(parsed), values, kCompanies, c.maxLength),
+              QString::fromUtf16(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ExpandAtMost,
+    ::testing::Values(Cut{"Shorter", u"{chimei}駅", 10, u"本町", u"本町駅"},
+                      Cut{"Exactly", u"{chimei}駅", 3, u"本町", u"本町駅"},
+                      Cut{"InsideALiteral", u"{chimei}駅前", 3, u"本町", u"本町駅"},
+                      Cut{"InsideAValue", u"[{chimei}]", 3, u"本町通り", u"[本町"},
+                      Cut{"RepeatedValue", u"{chimei}{chimei}{chimei}", 5, u"ab", u"ababa"},
+                      Cut{"Nothing", u"{chimei}", 0, u"本町", u""},
+                      // U+1F68C is two code units: the cut falls between them.
+                      Cut{"BeforeAPairNotInside", u"{chimei}", 2, u"a🚌", u"a"},
+                      Cut{"AfterAPair", u"{chimei}", 3, u"a🚌b", u"a🚌"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TextTemplate, KnowsWhichFieldsAreNumbers) {
     for (Field f : {Field::Route, Field::Seiri, Field::Pos, Field::Year, Field::Month, Field::Day,
                     Field::Hour, Field::Minute}) {

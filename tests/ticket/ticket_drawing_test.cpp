@@ -211,6 +211,66 @@ class TicketDrawing : public QObject {
                                })).height());
     }
 
+    // Large enough for Qt to fill the glyphs' outlines, and then drawn a character at a time:
+    // narrowed into the box all the same.
+    void narrowsLargeTextIntoItsBoxToo_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("from the glyph cache") << 40;
+        QTest::newRow("as outlines") << 300;
+    }
+    void narrowsLargeTextIntoItsBoxToo() {
+        QFETCH(int, size);
+        const QRect box(10, 10, 200, size);
+        const QImage image =
+            draw(plugin_texts::largestInfo() + text("10, 10, 200, " + QByteArray::number(size),
+                                                    QStringLiteral("鬱").repeated(10).toUtf8(),
+                                                    "size = " + QByteArray::number(size) + "\n"));
+        const QRect ink = inkBounds(image);
+        QVERIFY(box.adjusted(-2, -2, 2, 2).contains(ink));
+        QVERIFY2(ink.width() > box.width() - 10, qPrintable(QString::number(ink.width())));
+    }
+
+    // The heaviest plug-ins the format allows, with the longest stop name, still draw, within
+    // the bounds: characters counted at their size plus 24 against the preview's 1000 × 1000
+    // pixels, and 8000 rows of glyphs filled as outlines.
+    void boundsTheWorkOfTheHeaviestTickets_data() {
+        using namespace plugin_texts;
+        QTest::addColumn<QByteArray>("plugin");
+        QTest::addColumn<QString>("chimei");
+        QTest::addColumn<qsizetype>("characters");
+        const QByteArray kanji = QStringLiteral("鬱").toUtf8();
+        QTest::newRow("long texts at the largest size")
+            << heaviestTextPlugin(QStringLiteral("停").repeated(250).toUtf8() + "{chimei}", 400,
+                                  255)
+            << longestChimei().left(32767) << qsizetype(1000000 / 424);
+        QTest::newRow("the name repeated at the largest size")
+            << heaviestTextPlugin(longestValue("{chimei}"), 400) << longestChimei()
+            << qsizetype(1000000 / 424);
+        QTest::newRow("the name repeated at the smallest size")
+            << heaviestTextPlugin(longestValue("{chimei}"), 4) << longestChimei()
+            << qsizetype(1000000 / 28);
+        QTest::newRow("a kanji of the largest size in every element")
+            << heaviestTextPlugin(kanji, 400, 256, "0, 0, 1000, 1000") << QString()
+            << qsizetype(256);
+        QTest::newRow("kanji of the largest size narrowed")
+            << heaviestTextPlugin(kanji.repeated(25), 400, 256, "0, 0, 1000, 1000") << QString()
+            << qsizetype(1000000 / 424);
+    }
+    void boundsTheWorkOfTheHeaviestTickets() {
+        QFETCH(QByteArray, plugin);
+        QFETCH(QString, chimei);
+        QFETCH(qsizetype, characters);
+        const ticket::PluginRead read = ticket::readTicketPlugin(plugin);
+        QVERIFY2(read.valid(), qPrintable(read.error()));
+        TicketValues values = stop();
+        values.chimei = chimei;
+        ticket::TicketWork work;
+        const QImage image = ticket::drawTicket(*read.plugin, values, &work);
+        QVERIFY(inkCount(image) > 0);
+        QVERIFY2(work.characters <= characters, qPrintable(QString::number(work.characters)));
+        QVERIFY2(work.outlineRows <= 8000, qPrintable(QString::number(work.outlineRows)));
+    }
+
     void setsTheSizeFaceAndWeight() {
         const QRect big(0, 0, 100, 60);
         auto inkOf = [&](const QByteArray& more) {
