@@ -48,6 +48,10 @@ int16_t lateNightFare(int16_t fare) {
 
 RouteControl::RouteControl(Services services) : s_(std::move(services)) {}
 
+QString routeFarePath(const QString& fareFolder, const QString& routeText) {
+    return withSeparator(fareFolder) + QString::number(leadingNumber(routeText)) + ".hy3";
+}
+
 void RouteControl::RouteSet(int page) {
     const DataDirInfo folders = s_.options.DataDirInfo();
     const QString fareFolder = withSeparator(folders.FareDataDir);
@@ -65,7 +69,7 @@ void RouteControl::RouteSet(int page) {
     try {
         s_.tape.TapeLoad(tapeFolder, route);
 
-        const QString path = fareFolder + route + ".hy3";
+        const QString path = routeFarePath(folders.FareDataDir, fares.RouteText);
         const FareLoadResult result = fares.LoadFareFile(path, fares.StartSection);
         if (result.status != FareLoadResult::Loaded) {
             report(fareLoadMessage(result, path));
@@ -132,14 +136,13 @@ void RouteControl::showRow(int16_t n, NameShown name) {
     const SeiriPrevInfo prev = s_.options.SeiriPrevInfo();
     if (prev.UseSeiriPrev == 1) {
         const QImage ticket = RZ4_DrawSeiriken(
-            prev.SeiriPlgPath,
-            {.chimei = row.Chimei,
-             .date = date,
-             .time = s_.now().time().toString(QStringLiteral("hh:mm:ss")),
-             .route = leadingNumber(s_.fares.RouteText),
-             .seiriNum = row.SeiriNum,
-             .position = n,
-             .corp = s_.panel.companyIndex()});
+            prev.SeiriPlgPath, {.chimei = row.Chimei,
+                                .date = date,
+                                .time = s_.now().time().toString(QStringLiteral("hh:mm:ss")),
+                                .route = leadingNumber(s_.fares.RouteText),
+                                .seiriNum = row.SeiriNum,
+                                .position = n,
+                                .corp = s_.panel.companyIndex()});
         // Whatever the plug-in draws, or does not draw, is shown.
         if (!ticket.isNull()) s_.panel.showPreview(ticket);
     }

@@ -102,8 +102,8 @@ RouteEditor::RouteEditor(EditorHost& host, const OptionSource& options, QWidget*
 
 RouteEditor::~RouteEditor() = default;
 
-void RouteEditor::setSpeech(SpeechEngine* speech, const QString& whyNone) {
-    sentences_->setSpeech(speech, whyNone);
+void RouteEditor::setSpeech(std::function<void(const QString&)> speak, const QString& whyNone) {
+    sentences_->setSpeech(std::move(speak), whyNone);
 }
 
 void RouteEditor::showTitle() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -13,7 +15,6 @@ class QListWidgetItem;
 class QMenu;
 class QTabWidget;
 class SentencesTab;
-class SpeechEngine;
 class StopsModel;
 class StopsView;
 
@@ -38,7 +39,8 @@ class RouteEditor final : public QMainWindow {
     // Unsaved changes go only when the person says so (or they are saved first).
     bool maySetAside();
 
-    void setSpeech(SpeechEngine* speech, const QString& whyNone = QString());
+    // 試聴's voice (see SentencesTab::setSpeech).
+    void setSpeech(std::function<void(const QString&)> speak, const QString& whyNone = QString());
     // Whether opened and saved routes go into the recent files (not for a picture drawn).
     void setRecentKept(bool kept) { recentKept_ = kept; }
 

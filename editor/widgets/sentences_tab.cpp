@@ -9,7 +9,6 @@
 
 #include "editor/route_cells.h"
 #include "editor/route_document.h"
-#include "sound/sound_ports.h"
 
 namespace {
 
@@ -116,14 +115,13 @@ SentencesTab::SentencesTab(RouteDocument& document, QWidget* parent)
     setSpeech(nullptr);
 }
 
-void SentencesTab::setSpeech(SpeechEngine* speech, const QString& whyNone) {
-    speech_ = speech;
-    Command[Listen]->setEnabled(speech_ != nullptr);
+void SentencesTab::setSpeech(Speak speak, const QString& whyNone) {
+    speak_ = std::move(speak);
+    Command[Listen]->setEnabled(static_cast<bool>(speak_));
     Command[Listen]->setToolTip(
-        speech_ != nullptr
-            ? QStringLiteral("選んだ放送文をシミュレーターの音声で読み上げます。")
-            : (whyNone.isEmpty() ? QStringLiteral("音声合成を使えないため、試聴できません。")
-                                 : whyNone));
+        speak_ ? QStringLiteral("選んだ放送文をシミュレーターの音声で読み上げます。")
+               : (whyNone.isEmpty() ? QStringLiteral("音声合成を使えないため、試聴できません。")
+                                    : whyNone));
 }
 
 int SentencesTab::currentRow() const {
@@ -161,9 +159,8 @@ void SentencesTab::moveClicked(int delta) {
 
 void SentencesTab::listenClicked() {
     const int row = currentRow();
-    if (speech_ == nullptr || row < 0) return;
-    speech_->StopSpeech();
-    speech_->SpeakText(document_.sentence(row).Text);
+    if (!speak_ || row < 0) return;
+    speak_(document_.sentence(row).Text);
 }
 
 void SentencesTab::fromNamesClicked() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
 
 class QPushButton;
 class QTableView;
 class RouteDocument;
 class SentencesModel;
-class SpeechEngine;
 
 // The announcements of the route: one row per sentence of its announcement file, with the
 // step and sound flags as the simulator reads them.
@@ -16,8 +17,10 @@ class SentencesTab final : public QWidget {
   public:
     explicit SentencesTab(RouteDocument& document, QWidget* parent = nullptr);
 
-    // The simulator's speech engine for 試聴; null leaves the button disabled, saying why.
-    void setSpeech(SpeechEngine* speech, const QString& whyNone = QString());
+    // Speaks a sentence with the simulator's speech engine, as its announcements are spoken.
+    using Speak = std::function<void(const QString& sentence)>;
+    // Empty leaves 試聴 disabled, its tip saying why.
+    void setSpeech(Speak speak, const QString& whyNone = QString());
 
     QTableView& table() { return *table_; }
     QPushButton* Command[6]{};
@@ -37,5 +40,5 @@ class SentencesTab final : public QWidget {
     RouteDocument& document_;
     SentencesModel* model_;
     QTableView* table_;
-    SpeechEngine* speech_ = nullptr;
+    Speak speak_;
 };
