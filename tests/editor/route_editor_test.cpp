@@ -2,9 +2,12 @@
 // keyboard contract, pastes, the board beside the table and the question at closing.
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "board/widgets/form1.h"
 #include "board/widgets/s_degit.h"
@@ -12,6 +15,7 @@
 #include "editor/board_stop.h"
 #include "editor/route_cells.h"
 #include "editor/widgets/board_view.h"
+#include "editor/widgets/fare_dialog.h"
 #include "editor/widgets/route_editor.h"
 #include "editor/widgets/stops_model.h"
 #include "editor/widgets/stops_view.h"
@@ -254,6 +258,56 @@ class RouteEditorTest : public QObject {
         }
         QCOMPARE(e.editor.boardView().chimei().Chimei(), expected.chimei);
         QVERIFY(!expected.chimei.isEmpty() || expected.error);
+    }
+
+    void faresMadeFromDistancesAndBandsShowOnTheBoardAsTheBandsSay() {
+        RecordingEditorHost host;
+        PlainOptions options;
+        RouteEditor editor(host, options);
+        editor.show();
+        RouteDocument& document = editor.document();
+        QVERIFY(!document.insertRows(0, 4));
+        // Names of whole characters, as the check asks of the strip.
+        const QStringList names{"駅前", "本町", "市役所", "終点"};
+        for (int r = 0; r < 4; ++r) {
+            QVERIFY(!document.setCell(r, route_cells::kNameColumn, names[r]));
+            QVERIFY(!document.setCell(r, route_cells::kSeiriColumn, QString::number(r + 1)));
+        }
+        const QByteArray before = document.fareBytes();
+        const QStringList km{"0", "1.5", "3.0", "4.5"};
+        const QList<QPair<QString, QString>> bands{{"2", "170"}, {"4.0", "210"}, {"10", "250"}};
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<FareDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            for (int r = 0; r < km.size(); ++r) {
+                dialog->Distances->setItem(r, 1, new QTableWidgetItem(km[r]));
+            }
+            for (int b = 0; b < bands.size(); ++b) {
+                dialog->Bands->setItem(b, 0, new QTableWidgetItem(bands[b].first));
+                dialog->Bands->setItem(b, 1, new QTableWidgetItem(bands[b].second));
+            }
+            dialog->PreviewButton->click();
+            dialog->ApplyButton->click();
+        });
+        editor.openFareDialog();
+
+        // From stop i to stop r, (r - i) × 1.5 km: 170 yen up to 2 km, 210 to 4, 250 beyond.
+        const int expected[4][4] = {
+            {0, -1, -1, -1}, {170, 0, -1, -1}, {210, 170, 0, -1}, {250, 210, 170, 0}};
+        for (int r = 0; r < 4; ++r) {
+            BoardStopRequest request;
+            request.row = r;
+            const BoardStop stop = boardStop(document.records(), request, options);
+            for (int k = 1; k <= 4; ++k) {
+                QCOMPARE(valueText(stop.cells[static_cast<size_t>(k - 1)]),
+                         QString::number(expected[r][k - 1]));
+            }
+        }
+        QStringList problems;
+        for (const FareFinding& finding : document.check().problems) problems << finding.what;
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        document.undoStack().undo();
+        QCOMPARE(document.fareBytes(), before);
     }
 
     void closingWithUnsavedChangesAsks_data() {
