@@ -135,7 +135,9 @@ void HakobeSystem::editRoute() {
                              ? QString()
                              : routeFarePath(option_->DataDirInfo().FareDataDir, fares_.RouteText);
     // 試聴 speaks as the announcements are spoken, the route's readings included.
-    routeEditing_->open(path, [this](const QString& sentence) { tape_->TapeTrySpeak(sentence); });
+    routeEditing_->open(
+        path, [this](const QString& sentence) { tape_->TapeTrySpeak(sentence); }, *board_,
+        *chimei_);
 }
 
 bool HakobeSystem::requestExit() {

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "editor/widgets/board_view.h"
 #include "editor/widgets/qt_editor_host.h"
 #include "editor/widgets/route_editor.h"
 
@@ -9,13 +10,15 @@ RouteEditing::RouteEditing(const OptionSource& options) : options_(options) {}
 
 RouteEditing::~RouteEditing() = default;
 
-void RouteEditing::open(const QString& farePath, std::function<void(const QString&)> speak) {
+void RouteEditing::open(const QString& farePath, std::function<void(const QString&)> speak,
+                        const Form1& board, const ChimeiCtl_A& chimei) {
     if (!editor_) {
         host_ = std::make_unique<QtEditorHost>();
         editor_ = std::make_unique<RouteEditor>(*host_, options_);
         host_->setOwner(editor_.get());
     }
     editor_->setSpeech(std::move(speak));
+    editor_->boardView().takeLookOf(board, chimei);
     editor_->show();
     editor_->raise();
     editor_->activateWindow();

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class ChimeiCtl_A;
+class Form1;
 class OptionSource;
 class QtEditorHost;
 class RouteEditor;
@@ -17,7 +19,9 @@ class RouteEditing {
     ~RouteEditing();
 
     // `farePath` empty: a new route. 試聴 speaks through `speak`, the simulator's voice.
-    void open(const QString& farePath, std::function<void(const QString&)> speak);
+    // The editor's board takes the look of the simulator's.
+    void open(const QString& farePath, std::function<void(const QString&)> speak,
+              const Form1& board, const ChimeiCtl_A& chimei);
     // Null until first opened.
     RouteEditor* editor() { return editor_.get(); }
 

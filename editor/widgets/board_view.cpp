@@ -52,6 +52,29 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
     showNothing();
 }
 
+void BoardView::takeLookOf(const Form1& board, const ChimeiCtl_A& chimei) {
+    for (int i = 0; i <= 40; ++i) {
+        const DegitModel& from = board.Degit[i]->model();
+        S_Degit* cell = board_->Degit[i];
+        cell->setZeroMode(from.ZeroMode());
+        cell->setShift(from.Shift());
+        cell->setFillZero(from.FillZero());
+        cell->setBackColor(from.BackColor());
+        cell->setBaseForeColor(from.BaseForeColor());
+        cell->setDegitForeColor(from.DegitForeColor());
+    }
+    board_->setPicture(board.Picture());
+    chimei_->SetBackColor(chimei.BackColor());
+    chimei_->SetForeColor(chimei.ForeColor());
+    chimei_->SetSpeed(chimei.Speed());
+    chimei_->SetScrollStartWait(chimei.ScrollStartWait());
+    chimei_->SetMode(chimei.Mode());
+    chimei_->SetFontMode(chimei.FontMode());
+    chimei_->SetFontBold(chimei.FontBold());
+    chimei_->RedrawChimei();
+    board_->update();
+}
+
 bool BoardView::lateNight() const { return lateNight_->isChecked(); }
 
 void BoardView::setLateNight(bool on) { lateNight_->setChecked(on); }

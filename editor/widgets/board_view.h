@@ -23,6 +23,11 @@ class BoardView final : public QWidget {
     // No stop selected: the cells blank, the strip empty.
     void showNothing();
 
+    // The simulator's board as its options have set it up: the cells' zero, fill and shift
+    // rules and colours, the panel picture, the strip's colours, font and scrolling, so that
+    // a stop shows here as it would there.
+    void takeLookOf(const Form1& board, const ChimeiCtl_A& chimei);
+
     bool lateNight() const;
     void setLateNight(bool on);
     // ×1 or ×2.

@@ -10,8 +10,11 @@
 #include <QTimer>
 
 #include "board/widgets/form1.h"
+#include "board/widgets/s_degit.h"
+#include "editor/widgets/board_view.h"
 #include "editor/widgets/route_editor.h"
 #include "editor/widgets/sentences_tab.h"
+#include "stopname/widgets/chimei_ctl_a.h"
 #include "tests/app/hakobe_fixture.h"
 
 class RouteEditingTest : public QObject {
@@ -50,6 +53,19 @@ class RouteEditingTest : public QObject {
         f.voice->calls.clear();
         sentences.Command[4]->click();
         QVERIFY2(f.voice->calls.join('|').contains("次は"), qPrintable(f.voice->calls.join('|')));
+    }
+
+    void theEditorsBoardTakesTheLookOfTheSimulatorsBoard() {
+        HakobeFixture f;
+        f.board().Degit[7]->setZeroMode(2);
+        f.board().Degit[7]->setDegitForeColor(0x0000FF);
+        f.system().chimei().SetForeColor(0x00FF00);
+        f.board().EditRouteAction()->trigger();
+        BoardView& view = f.system().routeEditing().editor()->boardView();
+        QCOMPARE(view.board().Degit[7]->model().ZeroMode(), int16_t{2});
+        QCOMPARE(view.board().Degit[7]->model().DegitForeColor(), uint32_t{0x0000FF});
+        QCOMPARE(view.board().Degit[8]->model().ZeroMode(), f.board().Degit[8]->model().ZeroMode());
+        QCOMPARE(view.chimei().ForeColor(), uint32_t{0x00FF00});
     }
 
     void theSimulatorsExitAsksAboutARouteBeingEdited() {
