@@ -9,6 +9,7 @@
 #include "board/widgets/form1.h"
 #include "board/widgets/mdl_k47_000.h"
 #include "control/widgets/frmctl.h"
+#include "editor/widgets/route_editor.h"
 #include "options/widgets/frm_option.h"
 #include "options/widgets/mdl_ini_io.h"
 #include "platform/platform_ports.h"
@@ -54,6 +55,8 @@ HakobeSystem::HakobeSystem(Outside outside)
                      [this] { autoRun_->choose(); });
     QObject::connect(board_.get(), &Form1::autoRunStopChosen, board_.get(),
                      [this] { autoRun_->stop(); });
+    routeEditing_ = std::make_unique<RouteEditing>(*option_);
+    board_->setEditRouteHandler([this] { editRoute(); });
 }
 
 // The player may outlive the system, as the program's does.
@@ -157,11 +160,26 @@ void HakobeSystem::openOptions() {
 
 void HakobeSystem::setBoardEnabled(bool enabled) { board_->setEnabled(enabled); }
 
+void HakobeSystem::editRoute() {
+    // No route set yet: the editor starts a new one.
+    const QString path = fares_.RouteText.isEmpty()
+                             ? QString()
+                             : routeFarePath(option_->DataDirInfo().FareDataDir, fares_.RouteText);
+    // 試聴 speaks as the announcements are spoken, the route's readings included.
+    routeEditing_->open(
+        path, [this](const QString& sentence) { tape_->TapeTrySpeak(sentence); }, *board_,
+        *chimei_);
+}
+
 bool HakobeSystem::requestExit() {
     const MessageAnswer answer = outside_.messages.show(
         QStringLiteral("ハコベを終了しますか？"), QStringLiteral("ハコベの終了確認"),
         MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return false;
+    // A route being edited is not lost with the simulator.
+    if (RouteEditor* editor = routeEditing_->editor(); editor && !editor->maySetAside()) {
+        return false;
+    }
 
     boardPort_->setChimei(QString());
     board_->DeleteRgn();

@@ -6,6 +6,7 @@
 #include "app/board_adapter.h"
 #include "app/held_messages.h"
 #include "app/problem_line.h"
+#include "app/route_editing.h"
 #include "control/control_ports.h"
 #include "control/fare_table.h"
 #include "control/route_control.h"
@@ -71,6 +72,10 @@ class HakobeSystem final : public PanelHost {
     // The stop name last sent to the stop-name display.
     const QString& shownChimei() const { return boardPort_->chimei(); }
 
+    // "路線データを編集..." on the board: the route editor on the route in use.
+    void editRoute();
+    RouteEditing& routeEditing() { return *routeEditing_; }
+
     // PanelHost
     void setBoardCaption(const QString& caption) override;
     void startAnnouncements() override;
@@ -114,4 +119,5 @@ class HakobeSystem final : public PanelHost {
     std::unique_ptr<mdlIniIo> ini_;
     std::unique_ptr<SettingsFileLock> settingsLock_;
     std::unique_ptr<AutoRun> autoRun_;
+    std::unique_ptr<RouteEditing> routeEditing_;
 };

@@ -49,6 +49,10 @@ int16_t lateNightFare(int16_t fare) {
 
 RouteControl::RouteControl(Services services) : s_(std::move(services)) {}
 
+QString routeFarePath(const QString& fareFolder, const QString& routeText) {
+    return withSeparator(fareFolder) + QString::number(leadingNumber(routeText)) + ".hy3";
+}
+
 void RouteControl::RouteSet(int page) {
     s_.problems.clearProblems();
     const DataDirInfo folders = s_.options.DataDirInfo();
@@ -67,7 +71,7 @@ void RouteControl::RouteSet(int page) {
     try {
         s_.tape.TapeLoad(tapeFolder, route);
 
-        const QString path = fareFolder + route + ".hy3";
+        const QString path = routeFarePath(folders.FareDataDir, fares.RouteText);
         const FareLoadResult result = fares.LoadFareFile(path, fares.StartSection);
         if (result.status != FareLoadResult::Loaded) {
             report(fareLoadMessage(result, path));

@@ -20,6 +20,10 @@ class mdlS_Tape;
 
 // The operator's work with a route: setting it (リセット), showing a stop, stepping through the
 // stops with the data and announcement buttons, and clearing the display.
+// The fare data file route setting reads for a route number as the panel's keypad gives it,
+// in the fare folder of the options.
+QString routeFarePath(const QString& fareFolder, const QString& routeText);
+
 class RouteControl {
   public:
     struct Services {

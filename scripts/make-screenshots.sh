@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the README's pictures with the current build: the board and the panel on sample route
-# 123 at 市役所前 with the ticket preview open, and the board at ×2 with LED dots.
+# 123 at 市役所前 with the ticket preview open, the board at ×2 with LED dots, and the route
+# editor on the same route.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${HAKOBE_BUILD_DIR:-build}
@@ -16,3 +17,5 @@ trap 'rm -rf "$work"' EXIT
   --board docs/screenshot-board.png --panel docs/screenshot-panel.png >/dev/null
 "$tool" render --settings "$work/open.in4" --route 123 --section 1 --steps 6 \
   --board docs/board-x2.png --zoom 2 --led >/dev/null
+# The route editor on sample route 123 with 県庁前（北口）, whose name scrolls, on the board.
+"$tool" render --editor sample/fare/123.hy3 --row 4 --png docs/screenshot-editor.png >/dev/null

@@ -3,16 +3,20 @@
 #include <QGuiApplication>
 
 #include "board/board_icon.h"
+#include "editor/editor_icon.h"
 #include "tools/command.h"
 #include "tools/offscreen_platform.h"
 
-// icon SIZE OUT.png: the program's icon drawn at SIZE × SIZE pixels.
+// icon [--editor] SIZE OUT.png: the program's icon, or the route editor's, drawn at
+// SIZE × SIZE pixels.
 
 namespace {
 
-constexpr const char* kUsage = "icon SIZE OUT.png";
+constexpr const char* kUsage = "icon [--editor] SIZE OUT.png";
 
-int runIcon(const QStringList& args) {
+int runIcon(const QStringList& words) {
+    QStringList args = words;
+    const bool editor = args.removeAll(QStringLiteral("--editor")) > 0;
     bool ok = false;
     const int size = args.value(0).toInt(&ok);
     if (args.size() != 2 || !ok || size < 16 || size > 1024) {
@@ -24,7 +28,8 @@ int runIcon(const QStringList& args) {
     char name[] = "hakobe-tool";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    if (!drawBoardIcon(size).save(args[1], "PNG")) {
+    const QImage icon = editor ? drawEditorIcon(size) : drawBoardIcon(size);
+    if (!icon.save(args[1], "PNG")) {
         std::fprintf(stderr, "hakobe-tool: %s: the picture cannot be written\n",
                      args[1].toLocal8Bit().constData());
         return exitcode::Unreadable;

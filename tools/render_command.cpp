@@ -19,6 +19,7 @@
 #include "options/widgets/frm_option.h"
 #include "options/widgets/mdl_ini_io.h"
 #include "tools/command.h"
+#include "tools/editor_render.h"
 #include "tools/json.h"
 #include "tools/offscreen_system.h"
 
@@ -26,7 +27,8 @@ namespace {
 
 constexpr const char* kUsage =
     "render [--settings FILE] [--fare-dir D] [--tape-dir T] --route R --section S [--steps N] "
-    "[--back M] [--late-night] [--board OUT.png] [--zoom N] [--led] [--panel OUT.png]";
+    "[--back M] [--late-night] [--board OUT.png] [--zoom N] [--led] [--panel OUT.png] | "
+    "render --editor FILE.hy3 --png OUT.png [--row N] [--late-night] [--zoom 1|2]";
 
 struct RenderOptions {
     QString settings;
@@ -120,6 +122,7 @@ void settle(int ms) {
 }
 
 int runRender(const QStringList& args) {
+    if (args.contains(QLatin1String("--editor"))) return renderEditor(args);
     RenderOptions options;
     if (const QString problem = parseOptions(args, options); !problem.isEmpty()) {
         return usageError(kUsage, problem);

@@ -205,6 +205,18 @@ QRect Form1::screenArea() const {
     return window_position::screenAreaOf(frameGeometry(), window_position::availableScreenAreas());
 }
 
+void Form1::setEditRouteHandler(std::function<void()> open) {
+    editRoute_ = std::move(open);
+    if (editRouteAction_ == nullptr) {
+        viewMenu_->addSeparator();
+        editRouteAction_ = viewMenu_->addAction(QStringLiteral("路線データを編集..."));
+        connect(editRouteAction_, &QAction::triggered, this, [this] {
+            if (editRoute_) editRoute_();
+        });
+    }
+    editRouteAction_->setVisible(static_cast<bool>(editRoute_));
+}
+
 void Form1::zoomChosen(int zoom) {
     const bool grows = zoom > zoom_;
     setZoom(zoom);

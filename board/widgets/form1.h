@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include <QImage>
 #include <QPoint>
@@ -49,6 +50,10 @@ class Form1 : public QWidget {
     // stored zoom too large for the board's screen comes up as the largest that fits. A new
     // board reads view.ini in the user's configuration folder.
     void setViewSettingsPath(const QString& path, const QString& earlierPath = QString());
+
+    // The context menu's "路線データを編集..." runs `open`; without it the menu has no such item.
+    void setEditRouteHandler(std::function<void()> open);
+    QAction* EditRouteAction() const { return editRouteAction_; }
 
     // The stop-name control goes into the strip at the left.
     void setChimeiControl(QWidget* control);
@@ -129,6 +134,8 @@ class Form1 : public QWidget {
     QAction* ledDotsAction_ = nullptr;
     QAction* autoRunAction_ = nullptr;
     QAction* autoRunStopAction_ = nullptr;
+    QAction* editRouteAction_ = nullptr;
+    std::function<void()> editRoute_;
     // Dragging by hand where the window system cannot move the window itself.
     bool dragging_ = false;
     QPoint dragOffset_;

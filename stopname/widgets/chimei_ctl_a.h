@@ -63,6 +63,8 @@ class ChimeiCtl_A : public QWidget {
     // Shows a stop name; the empty text blanks the display. Returns at once, also when the
     // name starts scrolling.
     void SetChimei(const QString& text);
+    // The name last given to SetChimei.
+    const QString& Chimei() const { return chimei_; }
     // Draws the name shown again with the colours and font now set, where it stands: a new
     // BackColor has erased it, and a scrolling name goes on from where it is.
     void RedrawChimei();

@@ -139,3 +139,46 @@ TEST_F(RenderTool, TheStatusNamesTheLastProblemMetWithoutABox) {
 }
 
 }  // namespace
+
+// The editor's board beside the table shows a stop as the simulator shows it after stepping
+// there: the same cells and the same name on the strip.
+class EditorRender : public RenderTool,
+                     public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(EditorRender, ShowsTheSelectedStopAsTheSimulatorDoes) {
+    const auto [stop, lateNight] = GetParam();
+    QStringList editorArgs{"--editor", dir.filePath("123.hy3"), "--png", dir.filePath("e.png"),
+                           "--row",    QString::number(stop)};
+    QStringList boardArgs{"--fare-dir", dir.path(), "--route", "123",
+                          "--section",  "1",        "--steps", QString::number(stop - 1)};
+    if (lateNight) {
+        editorArgs << "--late-night";
+        boardArgs << "--late-night";
+    }
+    const ToolRun editor = render(editorArgs);
+    ASSERT_EQ(editor.exitCode, 0) << editor.errors.toStdString();
+    const ToolRun board = render(boardArgs);
+    ASSERT_EQ(board.exitCode, 0) << board.errors.toStdString();
+    const QJsonObject fromEditor = onlyLine(editor);
+    const QJsonObject fromBoard = onlyLine(board);
+    EXPECT_EQ(fromEditor["result"].toString(), "shown");
+    EXPECT_EQ(fromEditor["cells"].toArray(), fromBoard["cells"].toArray());
+    EXPECT_EQ(fromEditor["chimei"].toString(), fromBoard["chimei"].toString());
+    EXPECT_EQ(fromEditor["chimei"].toString(), QStringLiteral("停%1").arg(stop));
+    const QImage picture(dir.filePath("e.png"));
+    EXPECT_GT(picture.width(), 1000) << "the table and the board side by side";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, EditorRender,
+                         ::testing::Combine(::testing::Values(1, 3, 5), ::testing::Bool()));
+
+TEST(EditorRenderRefusal, AFileTheSimulatorRefusesIsToldAndExitsOne) {
+    QTemporaryDir dir;
+    fare_bytes::writeFile(dir.filePath("7.hy3"), QByteArray("\x01", 1));
+    const ToolRun run = runHakobeTool(
+        {"render", "--editor", dir.filePath("7.hy3"), "--png", dir.filePath("e.png")}, 60000);
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonObject shown = onlyLine(run);
+    EXPECT_EQ(shown["result"].toString(), "message");
+    EXPECT_FALSE(shown["message"].toString().isEmpty());
+}

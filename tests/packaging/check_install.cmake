@@ -28,10 +28,12 @@ if(NOT installed EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${installed}")
 endif()
 foreach(file
-        bin/hakobe bin/hakobe-tool
-        share/applications/hakobe.desktop
+        bin/hakobe bin/hakobe-tool bin/hakobe-editor
+        share/applications/hakobe.desktop share/applications/hakobe-editor.desktop
         share/icons/hicolor/48x48/apps/hakobe.png
         share/icons/hicolor/256x256/apps/hakobe.png
+        share/icons/hicolor/48x48/apps/hakobe-editor.png
+        share/icons/hicolor/256x256/apps/hakobe-editor.png
         share/hakobe/sample/fare/123.hy3
         share/hakobe/sample/ticket/barcode.4SP
         share/doc/hakobe/README.md)
@@ -40,6 +42,18 @@ foreach(file
     endif()
 endforeach()
 check_audio_module(${PREFIX}/bin/hakobe)
+# The editor speaks through the same audio module, found from its own place.
+check_audio_module(${PREFIX}/bin/hakobe-editor)
+# Each desktop entry starts its own program with its own icon; the editor's takes a file.
+foreach(entry "hakobe=hakobe" "hakobe-editor=hakobe-editor %f")
+    string(REPLACE "=" ";" entry ${entry})
+    list(GET entry 0 program)
+    list(GET entry 1 command)
+    file(READ ${PREFIX}/share/applications/${program}.desktop desktop)
+    if(NOT desktop MATCHES "\nExec=${command}\n" OR NOT desktop MATCHES "\nIcon=${program}\n")
+        message(FATAL_ERROR "${program}.desktop does not start ${command} with its icon")
+    endif()
+endforeach()
 # The installed tool reads the installed samples.
 execute_process(COMMAND ${PREFIX}/bin/hakobe-tool fare dump ${PREFIX}/share/hakobe/sample/fare/123.hy3
                 RESULT_VARIABLE dumped OUTPUT_VARIABLE dump ERROR_QUIET)

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// render --editor FILE.hy3 --png OUT.png [--row N] [--late-night] [--zoom N]: the route
+// editor's window on a route, drawn offscreen.
+int renderEditor(const QStringList& args);
