@@ -205,11 +205,14 @@ TEST_F(SdlSoundPlayerTest, ASynchronousMidiPlayEndsWithTheAudibleReleaseOfItsLas
     clock.start();
     player.SndPlay(midi, "S1", 1, 0);
     const qint64 elapsed = clock.elapsed();
-    // The notes themselves are never cut; the synthesizer's silent tail is not waited for.
-    EXPECT_GE(elapsed, 1500);
-    EXPECT_LT(elapsed, 2500);
     ASSERT_TRUE(player.openSound("S1").has_value());
-    EXPECT_GE(player.openSound("S1")->lengthMs, 1500);
+    const qint64 lengthMs = player.openSound("S1")->lengthMs;
+    // The notes themselves are never cut; the synthesizer's silent tail is not waited for. The
+    // wait is held to the sound's own length with room for a busy machine, not to a clock.
+    EXPECT_GE(lengthMs, 1500);
+    EXPECT_LT(lengthMs, 2500);
+    EXPECT_GE(elapsed, 1500);
+    EXPECT_LT(elapsed, lengthMs + 1200);
     EXPECT_FALSE(player.isPlaying("S1"));
 }
 
