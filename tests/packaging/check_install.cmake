@@ -40,6 +40,34 @@ foreach(file
     endif()
 endforeach()
 check_audio_module(${PREFIX}/bin/hakobe)
+# The installed program keeps its settings in the user's configuration folder, run as root
+# too (the tests usually run as root, for whom every folder can be written); a marker beside
+# it, as a portable folder has, keeps them beside it. The install brings no marker along.
+if(EXISTS ${PREFIX}/bin/hakobe.portable)
+    message(FATAL_ERROR "the build tree's marker is installed")
+endif()
+function(installed_settings_path out_var)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=DISPLAY
+                            --unset=XDG_CONFIG_HOME HOME=${PREFIX}/home
+                            ${PREFIX}/bin/hakobe --print-settings-path
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "the installed hakobe --print-settings-path exited ${rc}: ${err}")
+    endif()
+    set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+installed_settings_path(path)
+if(NOT path STREQUAL "${PREFIX}/home/.config/hakobe/hakobe.in4\n")
+    message(FATAL_ERROR "the installed program (user ${uid}) keeps its settings at ${path}")
+endif()
+file(TOUCH ${PREFIX}/bin/hakobe.portable)
+installed_settings_path(path)
+file(REMOVE ${PREFIX}/bin/hakobe.portable)
+if(NOT path STREQUAL "${PREFIX}/bin/hakobe.in4\n")
+    message(FATAL_ERROR "a portable folder's program keeps its settings at ${path}")
+endif()
+
 # The installed tool reads the installed samples.
 execute_process(COMMAND ${PREFIX}/bin/hakobe-tool fare dump ${PREFIX}/share/hakobe/sample/fare/123.hy3
                 RESULT_VARIABLE dumped OUTPUT_VARIABLE dump ERROR_QUIET)
