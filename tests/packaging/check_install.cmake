@@ -34,7 +34,13 @@ foreach(file
         share/icons/hicolor/256x256/apps/hakobe.png
         share/hakobe/sample/fare/123.hy3
         share/hakobe/sample/ticket/barcode.4SP
-        share/doc/hakobe/README.md)
+        share/doc/hakobe/README.md
+        share/doc/hakobe/README.installed.md
+        share/doc/hakobe/copyright
+        share/doc/hakobe/changelog.gz
+        share/man/man1/hakobe.1.gz share/man/man1/hakobe-tool.1.gz
+        share/man/ja/man1/hakobe.1.gz share/man/ja/man1/hakobe-tool.1.gz
+        share/lintian/overrides/hakobe)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -68,6 +74,18 @@ if(NOT path STREQUAL "${PREFIX}/bin/hakobe.in4\n")
     message(FATAL_ERROR "a portable folder's program keeps its settings at ${path}")
 endif()
 
+# The installed tool writes the sample settings over the installed samples.
+file(MAKE_DIRECTORY ${PREFIX}/home)
+execute_process(COMMAND ${PREFIX}/bin/hakobe-tool settings sample ${PREFIX}/home/sample.in4
+                RESULT_VARIABLE written ERROR_VARIABLE writeErrors)
+execute_process(COMMAND ${PREFIX}/bin/hakobe-tool settings dump ${PREFIX}/home/sample.in4
+                RESULT_VARIABLE dumped OUTPUT_VARIABLE dump ERROR_QUIET)
+if(NOT written EQUAL 0 OR NOT dumped EQUAL 0
+   OR NOT dump MATCHES "\"FareDataDir\":\"${PREFIX}/share/hakobe/sample/fare\""
+   OR NOT dump MATCHES "\"SeiriPlgPath\":\"${PREFIX}/share/hakobe/sample/ticket/barcode.4SP\"")
+    message(FATAL_ERROR "the installed sample settings do not name the installed samples: "
+            "${writeErrors}${dump}")
+endif()
 # The installed tool reads the installed samples.
 execute_process(COMMAND ${PREFIX}/bin/hakobe-tool fare dump ${PREFIX}/share/hakobe/sample/fare/123.hy3
                 RESULT_VARIABLE dumped OUTPUT_VARIABLE dump ERROR_QUIET)
