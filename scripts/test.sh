@@ -17,7 +17,7 @@ fi
 asan_dir=${HAKOBE_ASAN_BUILD_DIR:-build-asan}
 sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer"
 cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
+  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DHAKOBE_HARDENING=OFF >/dev/null
 cmake --build "$asan_dir" --parallel "$(nproc)"
 # Any finding ends the test that made it. Leaks are findings too: the suite has none, Qt's,
 # fontconfig's and espeak-ng's included, so no suppression list is needed.

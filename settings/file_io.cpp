@@ -262,8 +262,9 @@ void replaceFileAtomically(const QString& path, QByteArrayView bytes) {
     // file that cannot take them still holds the settings. The owner goes first because a
     // change of owner clears set-id bits.
     if (replacing) {
-        if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
-            (void)::fchown(fd.get(), uid_t(-1), old.st_gid);
+        if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0 &&
+            ::fchown(fd.get(), uid_t(-1), old.st_gid) != 0) {
+            // Neither could be given: the file keeps our own owner and group.
         }
         ::fchmod(fd.get(), old.st_mode & 07777);
     }

@@ -17,8 +17,8 @@ QString settingsFilePath(const QString& folder, const QString& executableBaseNam
 
 QString chooseSettingsFilePath(const QString& folder, const QString& executableBaseName,
                                const QString& configFolder) {
-    const QFileInfo place(folder);
-    if (place.isDir() && place.isWritable()) {
+    // Whether the folder can be written says nothing: for root every folder can.
+    if (QFileInfo(QDir(folder).filePath(QLatin1String(kPortableMarkerName))).isFile()) {
         return settingsFilePath(folder, executableBaseName);
     }
     return settingsFilePath(configFolder, executableBaseName);

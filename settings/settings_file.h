@@ -10,9 +10,15 @@
 // <folder>/<base name>.in4; a folder that already ends in a separator gets no second one.
 QString settingsFilePath(const QString& folder, const QString& executableBaseName);
 
+// The file whose presence beside the executable keeps the settings there: the build writes
+// one beside the program it builds, and people who carry the simulator around in a folder of
+// its own put one there. An installed program has none, so it never writes under its prefix,
+// whoever runs it.
+inline constexpr char kPortableMarkerName[] = "hakobe.portable";
+
 // The settings file of the running program (needs the application object): beside the
-// executable, or in the user's configuration folder when the executable's folder cannot be
-// written (an installed program).
+// executable when the portable marker is there, otherwise in the user's configuration folder
+// (QStandardPaths::AppConfigLocation).
 QString applicationSettingsFilePath();
 
 // The same choice for an executable in `folder`; `configFolder` is the user's.

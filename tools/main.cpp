@@ -20,11 +20,22 @@ std::map<std::string, Command>& registry() {
 }
 
 void printUsage(std::FILE* out) {
-    std::fputs("usage:\n", out);
+    std::fputs("使い方（usage）:\n", out);
     for (const auto& [name, command] : registry()) {
         std::fprintf(out, "  hakobe-tool %s\n", command.usage);
     }
-    std::fputs("  hakobe-tool --help | help [COMMAND]\n", out);
+    std::fputs(
+        "  hakobe-tool --help | help [COMMAND]\n"
+        "  hakobe-tool --version\n"
+        "\n"
+        "運賃表示器シミュレーターのデータを読み書きし、画面を描き、音を鳴らす道具です。\n"
+        "表示も QT_QPA_PLATFORM もいりません。詳しくは hakobe-tool(1)。\n"
+        "Reads and writes the simulator's data, draws its windows and plays its sounds,\n"
+        "with no display needed. See hakobe-tool(1).\n"
+        "\n"
+        "終了コード（exit codes）: 0 処理した（processed）、1 入力が読めない・受け付けられない\n"
+        "(an input could not be read or was refused)、2 使い方の誤り（usage error）\n",
+        out);
 }
 
 int unknownCommand(const char* name) {
@@ -74,6 +85,13 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         return help(argc, argv);
+    }
+    if (name == "--version" || name == "-v") {
+        std::fputs("hakobe-tool " HAKOBE_VERSION
+                   "\n"
+                   "運賃表示器シミュレーターの道具（the fare display board simulator's tool）\n",
+                   stdout);
+        return exitcode::Processed;
     }
     auto it = registry().find(name);
     if (it == registry().end()) {

@@ -1,10 +1,13 @@
 #include <concepts>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +17,7 @@
 #include "settings/settings_file.h"
 #include "tools/command.h"
 #include "tools/json.h"
+#include "tools/sample_settings.h"
 #include "tools/settings_cycle.h"
 
 // settings dump FILE: the records a settings file holds, as one JSON line.
@@ -21,12 +25,14 @@
 // of a first run. A panel place the JSON does not give is written as a place on no screen, so
 // that the program puts the panel where it puts it on a first run (only the program knows the
 // screen).
+// settings sample OUT [--samples DIR]: the sample settings with their files under the sample
+// folder, the installed one unless DIR is given.
 
 namespace {
 
 constexpr const char* Usage =
-    "settings dump FILE | settings write JSONFILE OUT | settings cycle IN.in4 OUT.in4 [--ok] "
-    "[--pages DIR]";
+    "settings dump FILE | settings write JSONFILE OUT | settings sample OUT.in4 [--samples DIR] | "
+    "settings cycle IN.in4 OUT.in4 [--ok] [--pages DIR]";
 
 void printError(const QString& message) {
     std::fprintf(stderr, "hakobe-tool: %s\n", message.toUtf8().constData());
@@ -221,11 +227,11 @@ int dump(const QString& file) {
     }
 }
 
-int write(const QString& jsonFile, const QString& out) {
+std::optional<QJsonObject> readJsonObject(const QString& jsonFile) {
     QFile input(jsonFile);
     if (!input.open(QIODevice::ReadOnly)) {
         printError(QStringLiteral("%1: %2").arg(jsonFile, input.errorString()));
-        return exitcode::Unreadable;
+        return std::nullopt;
     }
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &parseError);
@@ -234,13 +240,17 @@ int write(const QString& jsonFile, const QString& out) {
                        .arg(jsonFile, parseError.error != QJsonParseError::NoError
                                           ? parseError.errorString()
                                           : QStringLiteral("top level is not an object")));
-        return exitcode::Unreadable;
+        return std::nullopt;
     }
+    return document.object();
+}
+
+int writeObject(const QJsonObject& object, const QString& jsonFile, const QString& out) {
     StoredSettings settings = defaultStoredSettings(QDate::currentDate());
     settings.CtrlDataInfo.CtlLeft = NoStoredPlace;
     settings.CtrlDataInfo.CtlTop = NoStoredPlace;
     try {
-        settingsFromJson(document.object(), settings);
+        settingsFromJson(object, settings);
         saveSettingsFile(out, settings);
     } catch (const InputError& e) {
         printError(QStringLiteral("%1: %2").arg(jsonFile, e.message()));
@@ -252,6 +262,44 @@ int write(const QString& jsonFile, const QString& out) {
     return exitcode::Processed;
 }
 
+int write(const QString& jsonFile, const QString& out) {
+    const std::optional<QJsonObject> object = readJsonObject(jsonFile);
+    if (!object) return exitcode::Unreadable;
+    return writeObject(*object, jsonFile, out);
+}
+
+// The sample folder is the installed one unless named: a checkout names its own.
+int sample(const QStringList& args) {
+    QString out;
+    QString samples;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--samples") && i + 1 < args.size()) {
+            samples = QFileInfo(args[++i]).absoluteFilePath();
+        } else if (out.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
+            out = args[i];
+        } else {
+            return usageError(Usage, QStringLiteral("settings sample: unexpected %1").arg(args[i]));
+        }
+    }
+    if (out.isEmpty()) return usageError(Usage, QStringLiteral("settings sample: no OUT.in4"));
+    if (samples.isEmpty()) {
+        // The tool's own place, which needs no application object.
+        samples = installedSampleFolderOfTool(
+            QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+                .absolutePath());
+    }
+    if (samples.isEmpty()) {
+        printError(
+            QStringLiteral("settings sample: no installed sample folder beside this tool; "
+                           "name one with --samples DIR"));
+        return exitcode::Unreadable;
+    }
+    const QString jsonFile = QDir(samples).filePath(QStringLiteral("settings.json"));
+    const std::optional<QJsonObject> object = readJsonObject(jsonFile);
+    if (!object) return exitcode::Unreadable;
+    return writeObject(placeUnderSampleFolder(*object, samples), jsonFile, out);
+}
+
 int runSettings(const QStringList& args) {
     if (args.size() == 2 && args[0] == QLatin1String("dump")) {
         return dump(args[1]);
@@ -259,12 +307,16 @@ int runSettings(const QStringList& args) {
     if (args.size() == 3 && args[0] == QLatin1String("write")) {
         return write(args[1], args[2]);
     }
+    if (!args.isEmpty() && args[0] == QLatin1String("sample")) {
+        return sample(args.mid(1));
+    }
     if (!args.isEmpty() && args[0] == QLatin1String("cycle")) {
         return runSettingsCycle(args.mid(1));
     }
-    return usageError(Usage, args.isEmpty() ? QString()
-                                            : QStringLiteral("settings: expected dump FILE, "
-                                                             "write JSONFILE OUT or cycle IN OUT"));
+    return usageError(
+        Usage, args.isEmpty() ? QString()
+                              : QStringLiteral("settings: expected dump FILE, "
+                                               "write JSONFILE OUT, sample OUT or cycle IN OUT"));
 }
 
 const CommandRegistration registration{"settings", Usage, runSettings};

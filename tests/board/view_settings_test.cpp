@@ -136,8 +136,12 @@ class ReadBeforeTheFirstSave : public ViewSettingsFile,
 TEST_P(ReadBeforeTheFirstSave, TheEarlierFileCountsOnlyWhileTheSetUpHasNoneOfItsOwn) {
     const QString own = dir.filePath("a.view.ini");
     const QString earlier = path();
-    if (GetParam().ownFile) ASSERT_TRUE(saveViewSettings(own, {3, true}));
-    if (GetParam().earlierFile) ASSERT_TRUE(saveViewSettings(earlier, {2, false}));
+    if (GetParam().ownFile) {
+        ASSERT_TRUE(saveViewSettings(own, {3, true}));
+    }
+    if (GetParam().earlierFile) {
+        ASSERT_TRUE(saveViewSettings(earlier, {2, false}));
+    }
     const ViewSettings read = loadViewSettings(own, earlier);
     EXPECT_EQ(read.zoom, GetParam().zoom);
     EXPECT_EQ(QFileInfo::exists(own), GetParam().ownFile) << "reading wrote a file";

@@ -35,6 +35,7 @@ struct DialogRig : TestFolders {
         .messages = messages,
         .custColors = custColors,
         .openFolder = [this](const QString& folder) { opened << folder; },
+        .trySpeak = {},
     }};
 };
 

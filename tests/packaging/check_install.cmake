@@ -36,7 +36,13 @@ foreach(file
         share/icons/hicolor/256x256/apps/hakobe-editor.png
         share/hakobe/sample/fare/123.hy3
         share/hakobe/sample/ticket/barcode.4SP
-        share/doc/hakobe/README.md)
+        share/doc/hakobe/README.md
+        share/doc/hakobe/README.installed.md
+        share/doc/hakobe/copyright
+        share/doc/hakobe/changelog.gz
+        share/man/man1/hakobe.1.gz share/man/man1/hakobe-tool.1.gz
+        share/man/ja/man1/hakobe.1.gz share/man/ja/man1/hakobe-tool.1.gz
+        share/lintian/overrides/hakobe)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -54,6 +60,46 @@ foreach(entry "hakobe=hakobe" "hakobe-editor=hakobe-editor %f")
         message(FATAL_ERROR "${program}.desktop does not start ${command} with its icon")
     endif()
 endforeach()
+# The installed program keeps its settings in the user's configuration folder, run as root
+# too (the tests usually run as root, for whom every folder can be written); a marker beside
+# it, as a portable folder has, keeps them beside it. The install brings no marker along.
+if(EXISTS ${PREFIX}/bin/hakobe.portable)
+    message(FATAL_ERROR "the build tree's marker is installed")
+endif()
+function(installed_settings_path out_var)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=DISPLAY
+                            --unset=XDG_CONFIG_HOME HOME=${PREFIX}/home
+                            ${PREFIX}/bin/hakobe --print-settings-path
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "the installed hakobe --print-settings-path exited ${rc}: ${err}")
+    endif()
+    set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+installed_settings_path(path)
+if(NOT path STREQUAL "${PREFIX}/home/.config/hakobe/hakobe.in4\n")
+    message(FATAL_ERROR "the installed program (user ${uid}) keeps its settings at ${path}")
+endif()
+file(TOUCH ${PREFIX}/bin/hakobe.portable)
+installed_settings_path(path)
+file(REMOVE ${PREFIX}/bin/hakobe.portable)
+if(NOT path STREQUAL "${PREFIX}/bin/hakobe.in4\n")
+    message(FATAL_ERROR "a portable folder's program keeps its settings at ${path}")
+endif()
+
+# The installed tool writes the sample settings over the installed samples.
+file(MAKE_DIRECTORY ${PREFIX}/home)
+execute_process(COMMAND ${PREFIX}/bin/hakobe-tool settings sample ${PREFIX}/home/sample.in4
+                RESULT_VARIABLE written ERROR_VARIABLE writeErrors)
+execute_process(COMMAND ${PREFIX}/bin/hakobe-tool settings dump ${PREFIX}/home/sample.in4
+                RESULT_VARIABLE dumped OUTPUT_VARIABLE dump ERROR_QUIET)
+if(NOT written EQUAL 0 OR NOT dumped EQUAL 0
+   OR NOT dump MATCHES "\"FareDataDir\":\"${PREFIX}/share/hakobe/sample/fare\""
+   OR NOT dump MATCHES "\"SeiriPlgPath\":\"${PREFIX}/share/hakobe/sample/ticket/barcode.4SP\"")
+    message(FATAL_ERROR "the installed sample settings do not name the installed samples: "
+            "${writeErrors}${dump}")
+endif()
 # The installed tool reads the installed samples.
 execute_process(COMMAND ${PREFIX}/bin/hakobe-tool fare dump ${PREFIX}/share/hakobe/sample/fare/123.hy3
                 RESULT_VARIABLE dumped OUTPUT_VARIABLE dump ERROR_QUIET)

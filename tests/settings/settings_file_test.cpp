@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "settings/file_io.h"
@@ -64,29 +65,36 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"/", "hakobe", "/hakobe.in4"},
                     PathCase{"/home/運転士/bin", "運賃", "/home/運転士/bin/運賃.in4"}));
 
-// An installed program's folder cannot be written: its file lives in the user's configuration
-// folder instead. A folder that is not there at all counts the same.
-TEST(SettingsFilePath, MovesToTheConfigurationFolderWhenTheProgramsCannotBeWritten) {
+// Only a folder marked portable keeps the file beside the program; any other folder, one that
+// can be written (as every folder can for root) included, sends it to the configuration folder.
+TEST(SettingsFilePath, LiesBesideTheProgramOnlyInAFolderMarkedPortable) {
     QTemporaryDir dir;
     const QString config = dir.filePath("config");
-    EXPECT_EQ(chooseSettingsFilePath(dir.path(), "hakobe", config), dir.filePath("hakobe.in4"));
+    EXPECT_EQ(chooseSettingsFilePath(dir.path(), "hakobe", config), config + "/hakobe.in4");
     EXPECT_EQ(chooseSettingsFilePath(dir.filePath("gone"), "hakobe", config),
               config + "/hakobe.in4");
-    if (geteuid() != 0) {
-        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        EXPECT_EQ(chooseSettingsFilePath(dir.path(), "hakobe", config), config + "/hakobe.in4");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    writeContent(dir.filePath(kPortableMarkerName), "");
+    EXPECT_EQ(chooseSettingsFilePath(dir.path(), "hakobe", config), dir.filePath("hakobe.in4"));
+    EXPECT_EQ(chooseSettingsFilePath(dir.path() + "/", "運賃", config), dir.filePath("運賃.in4"));
 }
 
-TEST(SettingsFilePath, OfTheRunningProgramLiesBesideIt) {
+// A folder of that name is no marker: it is nothing a user puts there to say so.
+TEST(SettingsFilePath, AFolderNamedAsTheMarkerIsNoMarker) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kPortableMarkerName));
+    EXPECT_EQ(chooseSettingsFilePath(dir.path(), "hakobe", dir.filePath("config")),
+              dir.filePath("config/hakobe.in4"));
+}
+
+// The tests' folder holds no marker (the build writes one beside the simulator only).
+TEST(SettingsFilePath, OfARunningProgramWithoutAMarkerLiesInTheConfigurationFolder) {
     int argc = 1;
     char name[] = "settings_tests";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    QFileInfo executable(QCoreApplication::applicationFilePath());
     EXPECT_EQ(applicationSettingsFilePath(),
-              executable.absolutePath() + "/" + executable.completeBaseName() + ".in4");
+              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                  "/settings_tests.in4");
 }
 
 class SettingsFileTest : public testing::Test {

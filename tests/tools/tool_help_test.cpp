@@ -24,11 +24,21 @@ TEST(ToolHelp, ListsEveryCommand) {
         const ToolRun run = runHakobeTool(args);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
-        EXPECT_TRUE(run.output.startsWith("usage:\n")) << run.output.toStdString();
+        EXPECT_TRUE(run.output.startsWith("使い方（usage）:\n")) << run.output.toStdString();
         for (const char* command : kCommands) {
             EXPECT_TRUE(run.output.contains(QByteArray("\n  hakobe-tool ") + command)) << command;
         }
         EXPECT_TRUE(run.output.contains("\n  hakobe-tool --help | help [COMMAND]\n"));
+    }
+}
+
+TEST(ToolHelp, GivesItsVersion) {
+    for (const char* ask : {"--version", "-v"}) {
+        const ToolRun run = runHakobeTool({ask});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+        EXPECT_TRUE(run.output.startsWith("hakobe-tool " HAKOBE_VERSION "\n"))
+            << run.output.toStdString();
     }
 }
 
@@ -65,8 +75,8 @@ TEST(ToolHelp, UnknownCommandsAreUsageErrors) {
         const char* message;
     };
     const Case cases[] = {
-        {{}, "usage:\n"},
-        {{"--version"}, "hakobe-tool: unknown command '--version'"},
+        {{}, "使い方（usage）:\n"},
+        {{"--versions"}, "hakobe-tool: unknown command '--versions'"},
         {{"dump"}, "hakobe-tool: unknown command 'dump'"},
         {{"help", "dump"}, "hakobe-tool: unknown command 'dump'"},
         {{"help", "fare", "tape"}, "usage: hakobe-tool help [COMMAND]"},
