@@ -5,6 +5,7 @@
 
 #include "app/first_run.h"
 #include "app/program_system.h"
+#include "app/remote_link.h"
 #include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
 #include "settings/settings_file.h"
@@ -39,5 +40,7 @@ int main(int argc, char** argv) {
         const QString samples = installedSampleFolder(QCoreApplication::applicationDirPath());
         if (!samples.isEmpty()) useSampleFolders(program.system().options(), samples);
     }
+    RemoteLink remote(program.system());
+    remote.start();
     return QApplication::exec();
 }
