@@ -23,10 +23,15 @@ class StopRecorder : public QObject {
     QList<int> rows;
     QStringList names;
 
+    QStringList changed;  // the properties named by each PropertiesChanged, in turn
+
   public slots:
     void stopShown(int row, const QString& name) {
         rows.append(row);
         names.append(name);
+    }
+    void propertiesChanged(const QString&, const QVariantMap& properties, const QStringList&) {
+        changed += properties.keys();
     }
 };
 
@@ -146,6 +151,10 @@ class RemoteBus : public QObject {
                             QLatin1String(remote_names::kBoardPath),
                             QLatin1String(remote_names::kBoardInterface),
                             QStringLiteral("StopShown"), &stops, SLOT(stopShown(int, QString))));
+        QVERIFY(bus.connect(
+            QLatin1String(remote_names::kService), QLatin1String(remote_names::kBoardPath),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+            &stops, SLOT(propertiesChanged(QString, QVariantMap, QStringList))));
     }
 
     void aStepBeforeARouteIsRefusedForWantOfOne() {
@@ -249,6 +258,7 @@ class RemoteBus : public QObject {
     }
 
     void theToolsWordsReachTheBoard() {
+        stops.changed.clear();
         QCOMPARE(runTool({QStringLiteral("remote"), QStringLiteral("night"), QStringLiteral("on")})
                      .exitCode,
                  0);
@@ -262,6 +272,9 @@ class RemoteBus : public QObject {
                 .exitCode,
             0);
         QCOMPARE(property("Backlight").toString(), QStringLiteral("on2"));
+        // A listener hears of each change without polling.
+        QTRY_VERIFY(stops.changed.count(QStringLiteral("LateNight")) >= 2);
+        QTRY_VERIFY(stops.changed.contains(QStringLiteral("Backlight")));
         const Run scroll = runTool({QStringLiteral("remote"), QStringLiteral("scroll"),
                                     QStringLiteral("5000"), QStringLiteral("0")});
         QCOMPARE(scroll.exitCode, 1);
