@@ -123,24 +123,46 @@ void HakobeSystem::setScroll(int16_t speed, int32_t wait) {
     chimei_->SetScrollStartWait(wait);
 }
 
-void HakobeSystem::setRouteFromPage(int page) { route_->RouteSet(page); }
+void HakobeSystem::setRouteFromPage(int page) {
+    route_->RouteSet(page);
+    handled();
+}
 
-void HakobeSystem::stepStops(int direction) { route_->StepData(direction); }
+void HakobeSystem::stepStops(int direction) {
+    route_->StepData(direction);
+    handled();
+}
 
-void HakobeSystem::displayClear(bool pressed) { route_->Check1_Click(pressed); }
+void HakobeSystem::displayClear(bool pressed) {
+    route_->Check1_Click(pressed);
+    handled();
+}
 
-void HakobeSystem::lateNightSwitched() { route_->ShowStopAgain(); }
+void HakobeSystem::lateNightSwitched() {
+    route_->ShowStopAgain();
+    handled();
+}
 
-void HakobeSystem::tapeBack() { route_->cmdTapeBack_Click(); }
+void HakobeSystem::tapeBack() {
+    route_->cmdTapeBack_Click();
+    handled();
+}
 
-void HakobeSystem::tapeNext() { route_->cmdTapeNext_Click(); }
+void HakobeSystem::tapeNext() {
+    route_->cmdTapeNext_Click();
+    handled();
+}
 
-void HakobeSystem::tapeStop() { tape_->TapeStop(); }
+void HakobeSystem::tapeStop() {
+    tape_->TapeStop();
+    handled();
+}
 
 void HakobeSystem::tapeAdjust() { tape_->TapeAdjust(panel_.get()); }
 
 void HakobeSystem::backlight(int16_t index) {
     Option4_Click(*board_, index, option_->PanelInfo(), outside_.messages);
+    handled();
 }
 
 // The dialog is modal over both windows; OK applies the options and hides it, and the stop
@@ -156,6 +178,7 @@ void HakobeSystem::openOptions() {
     board_->setEnabled(true);
     panel_->setEnabled(true);
     if (applied) route_->ShowStopAgain();
+    handled();
 }
 
 void HakobeSystem::setBoardEnabled(bool enabled) { board_->setEnabled(enabled); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/board_adapter.h"
 #include "app/held_messages.h"
@@ -99,8 +100,19 @@ class HakobeSystem final : public PanelHost {
 
     // The automatic runs over the operator's actions.
     AutoRun& autoRun() { return *autoRun_; }
+    // The panel's status line, for problems met without a box.
+    ProblemReport& problems() { return *problems_; }
+    // Told after each of the panel's handlers has run, however it was pressed: what the board
+    // shows may have changed.
+    void setPanelHandledListener(std::function<void()> listener) {
+        panelHandled_ = std::move(listener);
+    }
 
   private:
+    void handled() const {
+        if (panelHandled_) panelHandled_();
+    }
+
     Outside outside_;
     FareTable fares_;
     // The settings file's records, shared by the file module and the colour picker.
@@ -120,4 +132,5 @@ class HakobeSystem final : public PanelHost {
     std::unique_ptr<SettingsFileLock> settingsLock_;
     std::unique_ptr<AutoRun> autoRun_;
     std::unique_ptr<RouteEditing> routeEditing_;
+    std::function<void()> panelHandled_;
 };

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/first_run.h"
 #include "app/program_system.h"
+#include "app/remote_link.h"
 #include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
 
@@ -81,5 +82,7 @@ int main(int argc, char** argv) {
         const QString samples = installedSampleFolder(QCoreApplication::applicationDirPath());
         if (!samples.isEmpty()) useSampleFolders(program.system().options(), samples);
     }
+    RemoteLink remote(program.system());
+    remote.start();
     return QApplication::exec();
 }

@@ -117,6 +117,12 @@ ActionResult OperatorActions::press(PanelPress control) {
     return {};
 }
 
+ActionResult OperatorActions::check(OperatorAction action) const {
+    if (action == A::SetRoute || action == A::Scroll) return refused(ActionRefusal::OutOfRange);
+    if (const auto why = refusalFor(operatorActionEntry(action).control)) return refused(*why);
+    return {};
+}
+
 ActionResult OperatorActions::perform(OperatorAction action) {
     const PanelPress control = operatorActionEntry(action).control;
     switch (action) {

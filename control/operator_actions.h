@@ -98,6 +98,9 @@ class OperatorActions {
     ActionResult scroll(int speed, int wait);
     // Presses one control, as the keys do; refused as perform() refuses.
     ActionResult press(PanelPress control);
+    // Whether perform() would carry out an action without arguments now, pressing nothing: for
+    // a caller that must answer before a press that holds the thread (the options dialog).
+    ActionResult check(OperatorAction action) const;
 
   private:
     std::optional<ActionRefusal> refusalFor(PanelPress control) const;

@@ -165,6 +165,7 @@ void RouteControl::showRow(int16_t n, NameShown name) {
     } else {
         showChimei(row.Chimei);
     }
+    if (stopShown_) stopShown_(n, row.Chimei);
 }
 
 void RouteControl::StepData(int direction) {

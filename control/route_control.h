@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <QDateTime>
 #include <QString>
@@ -66,6 +67,12 @@ class RouteControl {
     // A route has been set successfully since the start.
     bool routeShown() const { return shownRoute_.has_value(); }
 
+    // Told after each stop is shown, its row (1 for the first) and name on the board, so that
+    // what watches the board from outside hears of it without polling.
+    void setStopShownListener(std::function<void(int16_t row, const QString& name)> listener) {
+        stopShown_ = std::move(listener);
+    }
+
     // The date taken at the last successful route setting, for the ticket.
     const QString& RouteSetDate() const { return RouteSetDate_; }
     // The date printed on a ticket now, by the date mode of the options.
@@ -102,4 +109,5 @@ class RouteControl {
     // Counts the stops shown and the display clears, so that what is done from inside a
     // stop's event pass wins over that stop's name.
     uint64_t displayChanges_ = 0;
+    std::function<void(int16_t, const QString&)> stopShown_;
 };

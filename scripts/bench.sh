@@ -61,3 +61,27 @@ awk -v bs="$bare_shown" -v bw="$bare_whole" -v ss="$simulator_shown" -v sw="$sim
     printf "%-40s %9.1f ms\n", "whole run, bare Qt", bw / 1000
     printf "%-40s %9.1f ms\n", "whole run, hakobe", sw / 1000
 }'
+
+# The board service: Step(1) sent to StopShown heard (median), on a private session bus, beside
+# the stop display's own time in the simulator (DispData of a full row), which it should exceed
+# by less than a frame (16.7 ms).
+if command -v dbus-run-session >/dev/null; then
+    cmake --build "$build_dir" --parallel "$(nproc)" --target remote_round_trip hakobe hakobe-tool \
+        >/dev/null
+    settings_dir=$(mktemp -d)
+    HAKOBE_BUILD_DIR=$build_dir scripts/write-sample-settings.sh "$settings_dir/sample.in4"
+    read -r trip trips < <(dbus-run-session -- "$build_dir/bench/remote_round_trip" \
+        "$build_dir/app/hakobe" "$settings_dir/sample.in4" 41 2>/dev/null || echo "- 0")
+    rm -rf "$settings_dir"
+    own=$("$build_dir/bench/system_bench" --benchmark_filter='^BM_DispDataFullRow$' \
+        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false \
+        2>/dev/null | awk '$1 ~ /_median$/ { print $2 }')
+    awk -v trip="$trip" -v trips="$trips" -v own="${own:-0}" 'BEGIN {
+        if (trip == "-") { print "remote round trip: the simulator did not answer"; exit }
+        printf "%-40s %9.2f ms\n", "Step(1) to StopShown (median of " trips ")", trip
+        printf "%-40s %9.2f ms\n", "the stop display alone (DispData)", own
+        printf "%-40s %9.2f ms\n", "round trip beyond it", trip - own
+    }'
+else
+    echo "remote round trip skipped: dbus-run-session is missing"
+fi

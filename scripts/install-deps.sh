@@ -13,6 +13,7 @@ packages=(
   fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho
   libfreetype-dev xfonts-shinonome
   libgtest-dev libgmock-dev libbenchmark-dev
+  dbus-daemon
   clang libclang-rt-14-dev
   lintian xdg-utils go-md2man
 )

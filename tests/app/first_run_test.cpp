@@ -23,7 +23,8 @@ class FirstRunTest : public QObject {
 
         RecordingMessageHost messages;
         CustColors colours{};
-        frmOption options({.messages = messages, .custColors = colours, .openFolder = {}});
+        frmOption options(
+            {.messages = messages, .custColors = colours, .openFolder = {}, .trySpeak = {}});
         useSampleFolders(options, installedSampleFolder(bin));
         QCOMPARE(options.DataDirInfo().FareDataDir, prefix.filePath("share/hakobe/sample/fare"));
         QCOMPARE(options.DataDirInfo().TapeDataDir, prefix.filePath("share/hakobe/sample/tape"));

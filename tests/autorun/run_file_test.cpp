@@ -48,7 +48,9 @@ TEST(RunFile, ReadsEveryWord) {
         const RunStep& step = result.plan->steps[0];
         EXPECT_EQ(step.kind, c.kind) << c.line.toStdString();
         EXPECT_EQ(step.line, 1);
-        if (c.kind == Kind::Action) EXPECT_EQ(step.action, c.action) << c.line.toStdString();
+        if (c.kind == Kind::Action) {
+            EXPECT_EQ(step.action, c.action) << c.line.toStdString();
+        }
         EXPECT_EQ(step.route, c.route);
         EXPECT_EQ(step.section, c.section);
         EXPECT_EQ(step.speed, c.speed);
