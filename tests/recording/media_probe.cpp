@@ -79,14 +79,16 @@ double peakOf(const AVFrame& frame) {
 }
 
 QImage toImage(const AVFrame& frame) {
-    QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    // swscale writes whole blocks of pixels, past the end of a row whose width is not a
+    // multiple of them: it draws into a wider picture, cut to size after.
+    QImage image((frame.width + 63) & ~63, frame.height + 1, QImage::Format_RGB32);
     SwsContextPtr converter(sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format),
                                            frame.width, frame.height, AV_PIX_FMT_RGB32,
                                            SWS_BILINEAR, nullptr, nullptr, nullptr));
     uint8_t* target[] = {image.bits()};
     const int stride[] = {int(image.bytesPerLine())};
     sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, target, stride);
-    return image;
+    return image.copy(0, 0, frame.width, frame.height);
 }
 
 }  // namespace
