@@ -10,14 +10,16 @@ build_dir=${HAKOBE_BUILD_DIR:-build}
 runs=${1:-15}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)" --target \
-    board_bench stopname_bench tape_bench system_bench sound_bench editor_bench ticket_bench minimal_qt hakobe_startup \
+    board_bench stopname_bench tape_bench system_bench sound_bench editor_bench ticket_bench \
+    recording_bench minimal_qt hakobe_startup \
     >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # Speech latency and the MIDI wait are measured on SDL's dummy device unless told otherwise.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 printf '%-40s %12s\n' "benchmark (median of 5)" "time"
-for bench in board_bench stopname_bench tape_bench system_bench sound_bench editor_bench ticket_bench; do
+for bench in board_bench stopname_bench tape_bench system_bench sound_bench editor_bench \
+    ticket_bench recording_bench; do
     # The console table, as the CSV one refuses counters that only some benchmarks have.
     "$build_dir/bench/$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
         --benchmark_color=false 2>/dev/null |

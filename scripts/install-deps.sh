@@ -12,6 +12,7 @@ packages=(
   libmecab-dev mecab-ipadic-utf8 mecab-utils skkdic-extra
   fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho
   libfreetype-dev xfonts-shinonome
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus-daemon
   clang libclang-rt-14-dev

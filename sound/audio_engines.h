@@ -6,6 +6,8 @@
 
 #include "sound/sound_ports.h"
 
+class AudioTap;
+
 // What the audio module gives the program: the sound player over the audio device and the
 // speech engine. The module holds the sound and speech libraries, about fifty shared libraries
 // in all with their own dependencies, so that the program starts without loading them and
@@ -13,8 +15,9 @@
 struct AudioEngines {
     // Raised whenever a member, or the interface of what a member makes, changes; a module
     // built for another layout is not used. 3: the sound player tells of the sounds it cannot
-    // play; 4: the player and the voice say whether they are still sounding.
-    static constexpr int kLayout = 4;
+    // play; 4: the player and the voice say whether they are still sounding; 5: a recording
+    // can take the mixed sound.
+    static constexpr int kLayout = 5;
     int layout = kLayout;
     // Starts opening the audio device and reading the voice data, each on a thread of its own.
     void (*prepare)();
@@ -25,6 +28,12 @@ struct AudioEngines {
     // None when the reading dictionary, the voice data or the audio device is missing.
     std::unique_ptr<SpeechEngine> (*createSpeechEngine)(const QString& settingsPath,
                                                         SpeechAdjuster adjuster);
+    // Hands the device's mixed output, as heard, to the tap until stopCapture, opening the
+    // device if need be; false when there is no audio device. The tap must outlive the
+    // capture. Nothing is copied while no capture runs.
+    bool (*startCapture)(AudioTap* tap);
+    // Once it has returned, the device's thread no longer touches the tap.
+    void (*stopCapture)();
 };
 
 // The module's one exported function, returning its engines.

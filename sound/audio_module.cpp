@@ -84,6 +84,15 @@ std::unique_ptr<SpeechEngine> AudioModule::createSpeechEngine(const QString& set
     return module ? module->createSpeechEngine(settingsPath, std::move(adjuster)) : nullptr;
 }
 
+bool AudioModule::startCapture(AudioTap& tap) {
+    const AudioEngines* module = engines();
+    return module != nullptr && module->startCapture(&tap);
+}
+
+void AudioModule::stopCapture() {
+    if (const AudioEngines* module = engines()) module->stopCapture();
+}
+
 QString AudioModule::installedPath() {
     return QCoreApplication::applicationDirPath() +
            QStringLiteral("/" HAKOBE_AUDIO_MODULE_FROM_BINDIR);

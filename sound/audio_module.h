@@ -40,6 +40,11 @@ class AudioModule {
     std::unique_ptr<SpeechEngine> createSpeechEngine(const QString& settingsPath,
                                                      SpeechAdjuster adjuster);
 
+    // The sound as heard, delivered to the tap until stopCapture (see AudioEngines); false
+    // without the module or an audio device.
+    bool startCapture(AudioTap& tap);
+    void stopCapture();
+
     // The module's place for this executable: hakobe-audio.so in the library folder beside
     // the folder of the executable, in the build tree as installed.
     static QString installedPath();

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "sound/audio_tap.h"
+
 namespace {
 
 constexpr int kMixerChannels = 5;
@@ -29,6 +31,17 @@ int openAttemptCount = 0;
 std::future<std::shared_ptr<AudioMixer>>& backgroundOpen() {
     static std::future<std::shared_ptr<AudioMixer>> pending;
     return pending;
+}
+
+// The device a capture keeps open.
+std::shared_ptr<AudioMixer>& capturedMixer() {
+    static std::shared_ptr<AudioMixer> mixer;
+    return mixer;
+}
+
+void copyToTap(void* tap, Uint8* stream, int length) {
+    static_cast<AudioTap*>(tap)->push(reinterpret_cast<const int16_t*>(stream),
+                                      size_t(length) / sizeof(int16_t));
 }
 
 }  // namespace
@@ -125,6 +138,23 @@ std::shared_ptr<AudioMixer> AudioMixer::open() {
     sharedMixer() = mixer;
     failedOpen = false;
     return mixer;
+}
+
+bool AudioMixer::startCapture(AudioTap& tap) {
+    std::shared_ptr<AudioMixer> mixer = acquire();
+    if (!mixer) return false;
+    tap.setFormat(mixer->sampleRate(), mixer->channelCount());
+    // SDL_mixer holds the device's lock while it changes the hook, so the device's thread
+    // sees either no hook or this one with its tap.
+    Mix_SetPostMix(&copyToTap, &tap);
+    capturedMixer() = std::move(mixer);
+    return true;
+}
+
+void AudioMixer::stopCapture() {
+    if (!capturedMixer()) return;
+    Mix_SetPostMix(nullptr, nullptr);
+    capturedMixer().reset();
 }
 
 int AudioMixer::openAttempts() { return openAttemptCount; }

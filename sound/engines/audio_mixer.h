@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class AudioTap;
+
 // One opened audio device shared by the sound player and the speech engine. Mixer channels
 // 0 to 3 carry the sound channels "S1" to "S4", channel 4 carries speech, so that speech and
 // sounds overlap and each can be cut off alone.
@@ -33,6 +35,11 @@ class AudioMixer {
     // so that the next acquire tries again (after a test has taken the device away).
     static int openAttempts();
     static void forgetFailedOpen();
+
+    // The mixed output of every channel, copied to the tap after each buffer is mixed, until
+    // stopCapture. The capture keeps the device open. False without an audio device.
+    static bool startCapture(AudioTap& tap);
+    static void stopCapture();
 
     ~AudioMixer();
     AudioMixer(const AudioMixer&) = delete;

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "sound/audio_module.h"
+#include "sound/audio_tap.h"
 #include "sound/module_sound_player.h"
 #include "tests/sound/test_sounds.h"
 #include "tests/support/recording_problem_report.h"
@@ -131,4 +135,42 @@ TEST(AudioModuleTest, AnUnusableModuleLeavesTheProgramSilent) {
         EXPECT_EQ(audio.createSpeechEngine(folder.filePath(QStringLiteral("speech.ini")), {}),
                   nullptr);
     }
+}
+
+// A recording hears what the device plays, from the capture's start to its stop, and nothing
+// after it; with the dummy driver the device still mixes, so a recording without a sound card
+// has its sound.
+TEST(AudioModuleTest, ACaptureHearsTheSoundsAsPlayed) {
+    ensureCoreApplication();
+    QTemporaryDir folder;
+    const QString tone = folder.filePath(QStringLiteral("tone.wav"));
+    writeToneWav(tone, 300);
+
+    AudioModule audio(QStringLiteral(HAKOBE_AUDIO_MODULE));
+    ASSERT_NE(audio.engines(), nullptr);
+    AudioTap tap;
+    ASSERT_TRUE(audio.startCapture(tap));
+    EXPECT_GT(tap.sampleRate(), 0);
+    EXPECT_GT(tap.channels(), 0);
+    {
+        ModuleSoundPlayer sound(audio);
+        sound.SndPlay(tone, QStringLiteral("S1"), -1, 0);
+        sound.SndCloseAll();
+    }
+    audio.stopCapture();
+
+    std::vector<int16_t> heard(AudioTap::kDefaultCapacity);
+    heard.resize(tap.pop(heard.data(), heard.size()));
+    const size_t perSecond = size_t(tap.sampleRate()) * size_t(tap.channels());
+    EXPECT_GE(heard.size(), perSecond * 25 / 100) << "the tone's 300 ms and the mixer's buffers";
+    int peak = 0;
+    for (int16_t sample : heard) peak = std::max(peak, std::abs(int(sample)));
+    EXPECT_GT(peak, 1000) << "the tone is in the capture";
+    EXPECT_EQ(tap.lostSamples(), 0);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) QCoreApplication::processEvents();
+    int16_t after[64];
+    EXPECT_EQ(tap.pop(after, 64), 0u) << "nothing comes once the capture has stopped";
 }

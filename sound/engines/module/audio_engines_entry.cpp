@@ -17,7 +17,10 @@ void prepare() {
     EspeakSpeechEngine::prepare();
 }
 
-void release() { opening.reset(); }
+void release() {
+    AudioMixer::stopCapture();
+    opening.reset();
+}
 
 std::unique_ptr<SoundPlayer> createSoundPlayer() { return std::make_unique<SdlSoundPlayer>(); }
 
@@ -26,11 +29,17 @@ std::unique_ptr<SpeechEngine> createSpeechEngine(const QString& settingsPath,
     return std::move(EspeakSpeechEngine::create(settingsPath, std::move(adjuster)).engine);
 }
 
+bool startCapture(AudioTap* tap) { return AudioMixer::startCapture(*tap); }
+
+void stopCapture() { AudioMixer::stopCapture(); }
+
 const AudioEngines engines{
     .prepare = &prepare,
     .release = &release,
     .createSoundPlayer = &createSoundPlayer,
     .createSpeechEngine = &createSpeechEngine,
+    .startCapture = &startCapture,
+    .stopCapture = &stopCapture,
 };
 
 }  // namespace

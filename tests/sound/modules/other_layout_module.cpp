@@ -7,7 +7,9 @@ AudioEngines engines{.layout = AudioEngines::kLayout + 1,
                      .prepare = nullptr,
                      .release = nullptr,
                      .createSoundPlayer = nullptr,
-                     .createSpeechEngine = nullptr};
+                     .createSpeechEngine = nullptr,
+                     .startCapture = nullptr,
+                     .stopCapture = nullptr};
 }
 
 extern "C" __attribute__((visibility("default"))) const AudioEngines* hakobe_audio_engines() {
