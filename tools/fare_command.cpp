@@ -8,6 +8,7 @@
 #include "authoring/fare_csv.h"
 #include "control/fare_table.h"
 #include "platform/runtime_error.h"
+#include "settings/file_io.h"
 #include "tools/command.h"
 #include "tools/json.h"
 
@@ -20,7 +21,8 @@ constexpr const char* kUsage =
     "  hakobe-tool fare from-csv IN.csv OUT.hy3\n"
     "  hakobe-tool fare to-csv IN.hy3 OUT.csv\n"
     "  hakobe-tool fare check FILE [FILE...]\n"
-    "    from-csv, to-csv: exit 0 written, 1 input refused (the row and reason on stderr),\n"
+    "    from-csv, to-csv: exit 0 written, 1 input refused (the row and reason on stderr) or an\n"
+    "      output that is there and is no regular file,\n"
     "      2 usage, input unreadable or output unwritable; the CSV layout is in docs/fare-csv.md\n"
     "    check: one JSON line per file, {\"file\",\"records\",\"problems\":[{\"row\",\"column\",\n"
     "      \"kind\",\"what\"}],\"notes\":[...]}, or {\"file\",\"error\"} when it cannot be read;\n"
@@ -85,6 +87,13 @@ int runConversion(const QStringList& args, bool fromCsv) {
                           QStringLiteral("%1 needs an input and an output file").arg(args[0]));
     }
     const QString& in = files[0];
+    // A pipe or a device in the output's place is the user's own, not a file to replace: the
+    // conversion is refused as a refused input is, and nothing is read or written.
+    if (!mayReplace(files[1])) {
+        printError(QStringLiteral("%1（%2）")
+                       .arg(RuntimeError(err::PathFileAccess).description(), files[1]));
+        return fare_exit::Refused;
+    }
     const FareFileConversion result =
         fromCsv ? convertCsvFileToFare(in, files[1]) : convertFareFileToCsv(in, files[1]);
     for (const FareCsvMessage& warning : result.warnings) {

@@ -208,7 +208,7 @@ TEST_F(FareTool, AnOutputThatIsNoFileIsRefusedAndStays) {
             SCOPED_TRACE(args.join(' ').toStdString());
             const QString before = fileKindAt(target.path);
             const ToolRun run = runHakobeTool(args);
-            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.exitCode, 1);
             EXPECT_TRUE(QString::fromUtf8(run.errors).contains(QStringLiteral("パス名が無効です")))
                 << run.errors.toStdString();
             ASSERT_EQ(fileKindAt(target.path), before);
