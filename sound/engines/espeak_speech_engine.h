@@ -13,7 +13,6 @@
 #include "sound/sound_ports.h"
 #include "sound/speech_settings.h"
 
-struct Mix_Chunk;
 class AudioMixer;
 class SpeechStream;
 
@@ -75,8 +74,6 @@ class EspeakSpeechEngine final : public SpeechEngine {
     QString settingsPath_;
     SpeechAdjuster adjuster_;
     SpeechSettings settings_;
-    // Endless silence on the speech channel, which the sentence's stream is written over.
-    Mix_Chunk* carrier_ = nullptr;
     std::shared_ptr<SpeechStream> stream_;
     int32_t status_ = 0;
 };

@@ -62,7 +62,7 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     if (device == SoundDevice::None || !mixer()) {
         return;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(fileName).constData());
+    Mix_Chunk* chunk = mixer_->load(QFile::encodeName(fileName));
     if (!chunk) {
         return;
     }
@@ -72,7 +72,7 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     Channel& slot = channels_[*index];
     slot.chunk = chunk;
     slot.sound = OpenSound{fileName, device, mixer_->durationMs(chunk->alen)};
-    if (Mix_PlayChannel(*index, chunk, 0) < 0) {
+    if (!mixer_->play(*index, chunk)) {
         return;
     }
     slot.started.start();
@@ -98,7 +98,7 @@ void SdlSoundPlayer::waitForEnd(int index) {
             if (elapsed >= lengthMs + kEndGraceMs) {
                 return true;
             }
-            return elapsed >= lengthMs && !Mix_Playing(index);
+            return elapsed >= lengthMs && !mixer_->isPlaying(index);
         },
         kEndPollMs);
 }
@@ -115,8 +115,8 @@ void SdlSoundPlayer::close(int index) {
     if (!slot.chunk) {
         return;
     }
-    Mix_HaltChannel(index);
-    Mix_FreeChunk(slot.chunk);
+    mixer_->halt(index);
+    mixer_->free(slot.chunk);
     slot.chunk = nullptr;
     slot.sound = OpenSound{};
 }
@@ -131,5 +131,5 @@ std::optional<OpenSound> SdlSoundPlayer::openSound(const QString& channel) const
 
 bool SdlSoundPlayer::isPlaying(const QString& channel) const {
     const std::optional<int> index = soundChannelIndex(channel);
-    return index && channels_[*index].chunk && Mix_Playing(*index) != 0;
+    return index && channels_[*index].chunk && mixer_->isPlaying(*index);
 }
