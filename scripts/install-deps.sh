@@ -14,6 +14,7 @@ packages=(
   libfreetype-dev xfonts-shinonome
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  xvfb
 )
 
 sudo_cmd=()
