@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "sound/engines/audio_mixer.h"
 #include "sound/engines/espeak_speech_engine.h"
 #include "sound/engines/sdl_sound_player.h"
 #include "tests/sound/test_sounds.h"
@@ -23,8 +24,9 @@ QString sentenceOf(int characters) {
 
 // From SpeakText until the mixer takes the first sound of the sentence, the voice thread
 // rendering it meanwhile. SDL's dummy driver asks for sound every device buffer (23 ms), as a
-// sound card would.
-void BM_SpeechFirstSound(benchmark::State& state) {
+// sound card would. With closedBefore, each sentence comes after the device has been closed
+// for being idle, as the first announcement after a pause does, and opens it again.
+void speechFirstSound(benchmark::State& state, bool closedBefore) {
     QTemporaryDir dir;
     EspeakSpeechEngine::Creation creation = EspeakSpeechEngine::create(dir.filePath("s.ini"));
     if (!creation.engine) {
@@ -32,11 +34,18 @@ void BM_SpeechFirstSound(benchmark::State& state) {
         return;
     }
     EspeakSpeechEngine& engine = *creation.engine;
+    const std::shared_ptr<AudioMixer> mixer = AudioMixer::acquire();
     const QString text = sentenceOf(static_cast<int>(state.range(0)));
     QElapsedTimer clock;
     int64_t returnNs = 0;
     int64_t renderedNs = 0;
     for (auto _ : state) {
+        if (closedBefore) {
+            mixer->closeIfIdle();
+            // The closing runs beside the UI thread, and in use it is long over by the next
+            // sentence; only the opening again is measured.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         clock.start();
         engine.SpeakText(text);
         returnNs += clock.nsecsElapsed();
@@ -55,12 +64,44 @@ void BM_SpeechFirstSound(benchmark::State& state) {
     state.counters["SpeakText_ms"] = benchmark::Counter(returnNs / 1e6 / iterations);
     state.counters["firstChunk_ms"] = benchmark::Counter(renderedNs / 1e6 / iterations);
 }
+
+void BM_SpeechFirstSound(benchmark::State& state) { speechFirstSound(state, false); }
 BENCHMARK(BM_SpeechFirstSound)
     ->Arg(69)
     ->Arg(5000)
     ->Arg(20000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_SpeechFirstSoundAfterIdle(benchmark::State& state) { speechFirstSound(state, true); }
+BENCHMARK(BM_SpeechFirstSoundAfterIdle)
+    ->Arg(69)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A key's sound after the device has been closed for being idle: how long SndPlay holds the
+// UI thread while it sets the device up again, loads the file and starts it.
+void BM_SoundAfterIdle(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("key.wav");
+    writeToneWav(wav, 100);
+    SdlSoundPlayer player;
+    if (!player.hasAudioDevice()) {
+        state.SkipWithError("no audio device: run with SDL_AUDIODRIVER=dummy");
+        return;
+    }
+    const std::shared_ptr<AudioMixer> mixer = AudioMixer::acquire();
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.SndCloseAll();
+        mixer->closeIfIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        state.ResumeTiming();
+        player.SndPlay(wav, QStringLiteral("S1"), 0, 0);
+    }
+}
+BENCHMARK(BM_SoundAfterIdle)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The speech engine made when the panel is, and with it the audio device (the sound player asks
 // for the device only at its first sound, and the program starts opening it in the background

@@ -2,7 +2,8 @@
 # Builds the benchmarks optimised and prints one table: the median of each benchmark over
 # several repetitions, then start-up as whole processes, the simulator against a bare Qt
 # Widgets program, run alternately in the same session so that a busy machine slows both:
-# the time until both windows are shown and painted (the ratio), and until the process ends.
+# the time until both windows are shown and painted (the ratio), and until the process ends;
+# last, each program idle: its peak memory 3 s after the start and its wake-ups per thread.
 # Usage: scripts/bench.sh [start-up runs, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -87,3 +88,67 @@ if command -v dbus-run-session >/dev/null; then
 else
     echo "remote round trip skipped: dbus-run-session is missing"
 fi
+
+# Idle: each program left alone with its windows shown, offscreen. Its peak memory 3 s after
+# the start (VmHWM, the bare program's beside it), then, from 5 s on, when the audio module has
+# loaded and let go of the device again, the wake-ups of each of its threads over 10 s
+# (voluntary context switches: each is a sleep that ended). The simulator runs on the bundled
+# samples, on SDL's dummy driver and with SDL choosing a driver itself (on a machine without
+# sound: no device).
+cmake --build "$build_dir" --parallel "$(nproc)" --target hakobe hakobe_audio hakobe-tool \
+    >/dev/null
+idle_dir=$(mktemp -d)
+trap 'rm -rf "$idle_dir"' EXIT
+./scripts/write-sample-settings.sh "$idle_dir/hakobe.in4" >/dev/null
+
+# "<tid> <voluntary switches> <name>" for each thread of process $1.
+thread_switches() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        awk -v tid="${task##*/}" -v name="$(cat "$task/comm" 2>/dev/null)" \
+            '$1 == "voluntary_ctxt_switches:" { print tid, $2, name }' "$task/status" 2>/dev/null
+    done
+}
+
+# idle_run <label> <command...>: prints the peak memory at 3 s, then wake-ups per second per
+# thread and in all; "peak <kB>" goes to fd 3 for the ratio.
+idle_run() {
+    local label=$1 pid before after peak
+    shift
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    sleep 3
+    peak=$(awk '$1 == "VmHWM:" { print $2 }' /proc/$pid/status)
+    sleep 2
+    before=$(thread_switches $pid)
+    sleep 10
+    after=$(thread_switches $pid)
+    kill $pid
+    wait $pid 2>/dev/null || true
+    printf '\nidle, %s\n' "$label"
+    printf '  %-38s %9.1f MB\n' "peak memory 3 s after the start" \
+        "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
+    # Threads that started within the 10 s count from nought; those that ended are left out.
+    awk -v before="$before" '
+        BEGIN { n = split(before, lines, "\n")
+                for (i = 1; i <= n; ++i) { split(lines[i], f, " "); seen[f[1]] = f[2] } }
+        { name = $3; for (i = 4; i <= NF; ++i) name = name " " $i
+          rate = ($2 - seen[$1]) / 10; total += rate
+          printf "  %-38s %9.1f /s\n", "wake-ups, " name " (" $1 ")", rate }
+        END { printf "  %-38s %9.1f /s\n", "wake-ups in all", total }' <<<"$after"
+    echo "peak $peak" >&3
+}
+
+{
+    idle_run "bare Qt" "$build_dir/bench/minimal_qt" --stay
+    SDL_AUDIODRIVER=dummy idle_run "hakobe on SDL's dummy driver" \
+        "$build_dir/app/hakobe" --settings "$idle_dir/hakobe.in4"
+    (unset SDL_AUDIODRIVER
+     idle_run "hakobe, SDL_AUDIODRIVER unset" \
+         "$build_dir/app/hakobe" --settings "$idle_dir/hakobe.in4")
+} 3>"$idle_dir/peaks"
+echo
+awk '{ peak[NR] = $2 } END {
+    printf "%-40s %9.2f x\n", "peak at 3 s, hakobe / bare Qt (dummy)", peak[2] / peak[1]
+    printf "%-40s %9.2f x\n", "peak at 3 s, hakobe / bare Qt (own)", peak[3] / peak[1] }' \
+    "$idle_dir/peaks"

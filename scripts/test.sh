@@ -20,7 +20,8 @@ cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DHAKOBE_HARDENING=OFF >/dev/null
 cmake --build "$asan_dir" --parallel "$(nproc)"
 # Any finding ends the test that made it. Leaks are findings too: the suite has none, Qt's,
-# fontconfig's and espeak-ng's included, so no suppression list is needed.
+# fontconfig's and espeak-ng's included; only the program's run on an X server (gui_run) leaves
+# out one, the D-Bus library's own, named in tests/app/lsan.supp.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir "$asan_dir" --output-on-failure --parallel "$(nproc)"

@@ -21,5 +21,10 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::processEvents();
     printShownClock();
+    // Kept open, with nothing to do, when asked: the yardstick for an idle program's wake-ups
+    // and memory.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--stay"))) {
+        return QApplication::exec();
+    }
     return 0;
 }

@@ -1,14 +1,12 @@
 #include "sound/engines/espeak_speech_engine.h"
 
 #include <algorithm>
-#include <array>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <mutex>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <QStringList>
 
@@ -17,7 +15,7 @@
 // One sentence on its way from the voice thread, which renders it, to the audio thread, which
 // plays it. Either side may end it: the engine when the sentence is stopped, the mixer when the
 // speech channel is halted.
-class SpeechStream {
+class SpeechStream final : public MixerStream {
   public:
     explicit SpeechStream(size_t chunkLimit) : chunkLimit_(chunkLimit) {}
 
@@ -59,10 +57,12 @@ class SpeechStream {
         return ended_;
     }
 
-    // Audio thread: the next len bytes of the sentence, silence where there is none yet.
-    void fill(uint8_t* out, size_t len) {
+    // Audio thread: the next len bytes of the sentence, silence where there is none yet; false
+    // once the last of it has been given.
+    bool fill(uint8_t* out, size_t len) override {
         size_t done = 0;
         bool freed = false;
+        bool more = true;
         {
             std::lock_guard lock(mutex_);
             while (done < len && !chunks_.empty()) {
@@ -79,12 +79,16 @@ class SpeechStream {
                 }
             }
             sounding_ = sounding_ || done > 0;
+            more = !ended_ && !(rendered_ && chunks_.empty());
         }
         std::memset(out + done, 0, len - done);
         if (freed) {
             room_.notify_one();
         }
+        return more;
     }
+
+    void halted() override { end(); }
 
     bool playedOut() const {
         std::lock_guard lock(mutex_);
@@ -117,19 +121,9 @@ class SpeechStream {
 
 namespace {
 
-// Long enough that the carrier seldom wraps, so the stream is asked for whole device buffers.
-std::array<uint8_t, 16384> silence{};
-
 // A phrase this long is cut at a comma or blank, or else where it is: reading a long phrase
 // would hold up the first sound, and the voice would run on without a pause anyway.
 constexpr int kLongPhrase = 120;
-
-void fillSpeech(int, void* stream, int len, void* udata) {
-    static_cast<SpeechStream*>(udata)->fill(static_cast<uint8_t*>(stream),
-                                            static_cast<size_t>(len));
-}
-
-void speechHalted(int, void* udata) { static_cast<SpeechStream*>(udata)->end(); }
 
 bool endsSentence(QChar c) {
     return c == u'。' || c == u'．' || c == u'！' || c == u'？' || c == u'!' || c == u'?' ||
@@ -253,12 +247,7 @@ EspeakSpeechEngine::EspeakSpeechEngine(std::unique_ptr<KanaReader> reader,
       adjuster_(std::move(adjuster)),
       settings_(loadSpeechSettings(settingsPath_)) {}
 
-EspeakSpeechEngine::~EspeakSpeechEngine() {
-    StopSpeech();
-    if (carrier_) {
-        Mix_FreeChunk(carrier_);
-    }
-}
+EspeakSpeechEngine::~EspeakSpeechEngine() { StopSpeech(); }
 
 void EspeakSpeechEngine::SpeakText(const QString& text) {
     StopSpeech();
@@ -266,14 +255,8 @@ void EspeakSpeechEngine::SpeakText(const QString& text) {
     if (text.trimmed().isEmpty()) {
         return;
     }
-    if (!carrier_) {
-        carrier_ = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
-    }
     auto stream = std::make_shared<SpeechStream>(kQueuedChunkLimit);
-    if (!carrier_ || Mix_PlayChannel(AudioMixer::kSpeechChannel, carrier_, -1) < 0 ||
-        Mix_RegisterEffect(AudioMixer::kSpeechChannel, fillSpeech, speechHalted, stream.get()) ==
-            0) {
-        Mix_HaltChannel(AudioMixer::kSpeechChannel);
+    if (!mixer_->play(AudioMixer::kSpeechChannel, stream)) {
         status_ = -1;
         return;
     }
@@ -290,8 +273,7 @@ void EspeakSpeechEngine::SpeakText(const QString& text) {
 }
 
 void EspeakSpeechEngine::StopSpeech() {
-    // The halt waits for the mixer to be out of the stream, so nothing sounds after it.
-    Mix_HaltChannel(AudioMixer::kSpeechChannel);
+    mixer_->halt(AudioMixer::kSpeechChannel);
     if (stream_) {
         stream_->end();
         if (stream_->failed()) {
@@ -306,7 +288,7 @@ int32_t EspeakSpeechEngine::SpeechStatus() const {
 }
 
 bool EspeakSpeechEngine::isSpeaking() const {
-    return stream_ && !stream_->playedOut() && Mix_Playing(AudioMixer::kSpeechChannel) != 0;
+    return stream_ && !stream_->playedOut() && mixer_->isPlaying(AudioMixer::kSpeechChannel);
 }
 
 EspeakSpeechEngine::Progress EspeakSpeechEngine::progress() const {

@@ -13,7 +13,6 @@
 #include "sound/sound_ports.h"
 #include "sound/speech_settings.h"
 
-struct Mix_Chunk;
 class AudioMixer;
 class SpeechStream;
 
@@ -78,8 +77,6 @@ class EspeakSpeechEngine final : public SpeechEngine {
     SpeechSettings settings_;
     // Taken by each sentence as it starts, so a new table never changes one on its way.
     std::shared_ptr<const ReadingTable> readings_ = std::make_shared<const ReadingTable>();
-    // Endless silence on the speech channel, which the sentence's stream is written over.
-    Mix_Chunk* carrier_ = nullptr;
     std::shared_ptr<SpeechStream> stream_;
     int32_t status_ = 0;
 };

@@ -76,7 +76,7 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
         report(channel, fileName, QStringLiteral("音声の出力装置を開けません"));
         return;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(fileName).constData());
+    Mix_Chunk* chunk = mixer_->load(QFile::encodeName(fileName));
     if (!chunk) {
         report(channel, fileName, QStringLiteral("中身を WAV・MP3・MIDI として読めません"));
         return;
@@ -87,7 +87,7 @@ void SdlSoundPlayer::SndPlay(const QString& fileName, const QString& channel, in
     Channel& slot = channels_[*index];
     slot.chunk = chunk;
     slot.sound = OpenSound{fileName, device, mixer_->durationMs(chunk->alen)};
-    if (Mix_PlayChannel(*index, chunk, 0) < 0) {
+    if (!mixer_->play(*index, chunk)) {
         report(channel, fileName, QStringLiteral("再生を始められません"));
         return;
     }
@@ -114,7 +114,7 @@ void SdlSoundPlayer::waitForEnd(int index) {
             if (elapsed >= lengthMs + kEndGraceMs) {
                 return true;
             }
-            return elapsed >= lengthMs && !Mix_Playing(index);
+            return elapsed >= lengthMs && !mixer_->isPlaying(index);
         },
         kEndPollMs);
 }
@@ -138,8 +138,8 @@ void SdlSoundPlayer::close(int index) {
     if (!slot.chunk) {
         return;
     }
-    Mix_HaltChannel(index);
-    Mix_FreeChunk(slot.chunk);
+    mixer_->halt(index);
+    mixer_->free(slot.chunk);
     slot.chunk = nullptr;
     slot.sound = OpenSound{};
 }
@@ -161,5 +161,5 @@ bool SdlSoundPlayer::anyPlaying() const {
 
 bool SdlSoundPlayer::isPlaying(const QString& channel) const {
     const std::optional<int> index = soundChannelIndex(channel);
-    return index && channels_[*index].chunk && Mix_Playing(*index) != 0;
+    return index && channels_[*index].chunk && mixer_->isPlaying(*index);
 }

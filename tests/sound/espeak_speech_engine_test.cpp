@@ -3,12 +3,14 @@
 #include <chrono>
 #include <thread>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "sound/engines/audio_mixer.h"
 #include "sound/engines/espeak_speech_engine.h"
 #include "sound/engines/espeak_synthesizer.h"
 #include "sound/engines/sdl_sound_player.h"
+#include "sound/ui_wait.h"
 #include "tests/sound/test_sounds.h"
 
 namespace {
@@ -131,6 +133,27 @@ TEST_F(EspeakSpeechEngineTest, ASentenceOfSeveralPhrasesIsSpokenToItsEnd) {
     EXPECT_TRUE(becomesTrue([&] { return !engine->isSpeaking(); }, 10000));
     EXPECT_TRUE(engine->progress().rendered);
     EXPECT_TRUE(engine->progress().sounding);
+    EXPECT_EQ(engine->SpeechStatus(), 0);
+}
+
+TEST_F(EspeakSpeechEngineTest, ASentenceSpokenToItsEndLetsTheDeviceCloseAndTheNextOpensIt) {
+    const std::shared_ptr<AudioMixer> mixer = AudioMixer::acquire();
+    engine->SpeakText(QStringLiteral("終点です。"));
+    // The speech channel is let go of on the UI thread, where the end is posted.
+    QElapsedTimer clock;
+    clock.start();
+    waitUntil(
+        [&] { return !mixer->isPlaying(AudioMixer::kSpeechChannel) || clock.elapsed() > 10000; },
+        10);
+    ASSERT_FALSE(mixer->isPlaying(AudioMixer::kSpeechChannel));
+    EXPECT_TRUE(engine->progress().rendered);
+    mixer->closeIfIdle();
+    ASSERT_FALSE(mixer->isOpen());
+
+    engine->SpeakText(QStringLiteral("次は、市役所前です。"));
+    EXPECT_TRUE(mixer->isOpen());
+    EXPECT_TRUE(engine->isSpeaking());
+    EXPECT_TRUE(becomesTrue([&] { return engine->progress().sounding; }, 5000));
     EXPECT_EQ(engine->SpeechStatus(), 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "sound/engines/audio_mixer.h"
 #include "sound/engines/sdl_sound_player.h"
+#include "sound/engines/sound_font.h"
 #include "tests/sound/test_sounds.h"
 #include "tests/support/recording_problem_report.h"
 
