@@ -143,6 +143,13 @@ void HakobeSystem::lateNightSwitched() {
     handled();
 }
 
+// The ticket shown names the company: the stop is shown again for it, as for the switch,
+// without the step sound.
+void HakobeSystem::companyChosen() {
+    route_->ShowStopAgain();
+    handled();
+}
+
 void HakobeSystem::tapeBack() {
     route_->cmdTapeBack_Click();
     handled();

@@ -43,8 +43,8 @@ class HakobeSystem final : public PanelHost {
         QString settingsPath;
         // Ends the program after the confirmed exit.
         std::function<void()> quit;
-        // Shows a folder in the desktop's file manager.
-        std::function<void(const QString& folder)> openFolder;
+        // Shows a folder in the desktop's file manager; false when nothing could open it.
+        std::function<bool(const QString& folder)> openFolder;
     };
 
     explicit HakobeSystem(Outside outside);
@@ -88,6 +88,7 @@ class HakobeSystem final : public PanelHost {
     void stepStops(int direction) override;
     void displayClear(bool pressed) override;
     void lateNightSwitched() override;
+    void companyChosen() override;
     void tapeBack() override;
     void tapeNext() override;
     void tapeStop() override;

@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
         .settingsPath = settingsPathOf(line),
         .quit = [] { QCoreApplication::quit(); },
         .openFolder =
-            [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
+            [](const QString& folder) {
+                return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+            },
     });
     if (!program.system().claimSettingsFile()) return 0;
     if (!program.start()) {

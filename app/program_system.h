@@ -19,7 +19,8 @@ class ProgramSystem {
         // The settings file read at start and written at the confirmed exit; empty: none.
         QString settingsPath;
         std::function<void()> quit;
-        std::function<void(const QString& folder)> openFolder;
+        // False when nothing could open it.
+        std::function<bool(const QString& folder)> openFolder;
     };
     explicit ProgramSystem(Exits exits,
                            const QString& audioModulePath = AudioModule::installedPath());

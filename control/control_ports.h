@@ -138,6 +138,8 @@ class PanelHost {
     virtual void displayClear(bool pressed) = 0;
     // 深夜料金 was switched on or off.
     virtual void lateNightSwitched() = 0;
+    // The operator picked a company in the list beside the preview.
+    virtual void companyChosen() = 0;
     virtual void tapeBack() = 0;
     virtual void tapeNext() = 0;
     virtual void tapeStop() = 0;

@@ -1,31 +1,43 @@
 #include "editor/editor_icon.h"
 
-#include <QPainter>
+#include <algorithm>
+
+#include <QPainterPath>
 
 #include "board/board_icon.h"
 
-QImage drawEditorIcon(int size) {
-    QImage icon = drawBoardIcon(size);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    const QRectF sheet(s * 0.46, s * 0.46, s * 0.5, s * 0.5);
-    p.setPen(QPen(QColor(0x30, 0x30, 0x30), std::max(1.0, s / 64)));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(sheet, s * 0.03, s * 0.03);
+std::vector<IconShape> editorIconShapes(int size) {
+    std::vector<IconShape> shapes = boardIconShapes();
+    const qreal pixel = kIconUnits / size;
+    const qreal u = kIconUnits;
+    const QRectF sheet(u * 0.46, u * 0.46, u * 0.5, u * 0.5);
+    QPainterPath paper;
+    paper.addRoundedRect(sheet, u * 0.03, u * 0.03);
+    shapes.push_back({.path = paper,
+                      .fill = Qt::white,
+                      .stroke = QColor(0x30, 0x30, 0x30),
+                      .strokeWidth = std::max(pixel, 1.0)});
     // A header row and the grid of cells, as the table shows the stops.
     const int rows = 4, columns = 3;
     const qreal cellW = sheet.width() / columns, cellH = sheet.height() / rows;
-    p.fillRect(QRectF(sheet.left(), sheet.top(), sheet.width(), cellH).adjusted(1, 1, -1, 0),
-               QColor(0x3C, 0x78, 0xC8));
-    p.setPen(QPen(QColor(0x70, 0x70, 0x70), std::max(1.0, s / 128)));
+    QPainterPath header;
+    header.addRect(
+        QRectF(sheet.left(), sheet.top(), sheet.width(), cellH).adjusted(pixel, pixel, -pixel, 0));
+    shapes.push_back({.path = header, .fill = QColor(0x3C, 0x78, 0xC8)});
+    QPainterPath grid;
     for (int r = 1; r < rows; ++r) {
         const qreal y = sheet.top() + r * cellH;
-        p.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
+        grid.moveTo(sheet.left(), y);
+        grid.lineTo(sheet.right(), y);
     }
     for (int c = 1; c < columns; ++c) {
         const qreal x = sheet.left() + c * cellW;
-        p.drawLine(QPointF(x, sheet.top() + cellH), QPointF(x, sheet.bottom()));
+        grid.moveTo(x, sheet.top() + cellH);
+        grid.lineTo(x, sheet.bottom());
     }
-    return icon;
+    shapes.push_back(
+        {.path = grid, .stroke = QColor(0x70, 0x70, 0x70), .strokeWidth = std::max(pixel, 0.5)});
+    return shapes;
 }
+
+QImage drawEditorIcon(int size) { return paintIconShapes(editorIconShapes(size), size); }

@@ -45,6 +45,13 @@ std::optional<char32_t> firstUnstorableCharacter(QStringView text) {
     return cp932::firstUnencodableCodePoint(text);
 }
 
+QString folderNotOpenedMessage(const QString& folder) {
+    return QStringLiteral(
+               "フォルダーを開くアプリケーションが見つかりませんでした。\r\n"
+               "ファイルマネージャーで次のフォルダーを開いてください。\r\n\r\n%1")
+        .arg(folder);
+}
+
 QString unstorableTextMessage(const QString& field, char32_t character) {
     return QStringLiteral(
                "「%1」の文字%2はシフトJISにないため、設定ファイルに保存できません。\r\n"

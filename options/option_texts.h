@@ -25,3 +25,6 @@ QString soundBoxName(int index);
 std::optional<char32_t> firstUnstorableCharacter(QStringView text);
 // The message refusing such a text in the named box.
 QString unstorableTextMessage(const QString& field, char32_t character);
+
+// The message naming a folder that no file manager could be started to show.
+QString folderNotOpenedMessage(const QString& folder);

@@ -16,7 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus-daemon
   clang libclang-rt-14-dev
-  lintian xdg-utils go-md2man xvfb
+  lintian xdg-utils go-md2man desktop-file-utils xvfb
 )
 
 sudo_cmd=()

@@ -286,6 +286,9 @@ void frmCtl::connectControls() {
         }
         host_.lateNightSwitched();
     });
+    // Only the operator's pick: the options dialog fills and restores the list itself, and
+    // the stop is shown again after it anyway.
+    connect(Combo1, &QComboBox::activated, this, [this] { host_.companyChosen(); });
     connect(Command4, &QPushButton::clicked, this, [this] { host_.openOptions(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     connect(Check4, &QPushButton::toggled, this, [this] { Check4_Click(); });

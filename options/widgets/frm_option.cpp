@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -193,8 +194,8 @@ void frmOption::AddComboItem() {
     Combo2->setCurrentIndex(0);
 }
 
-QString frmOption::GetPathString(const QString& /*defaultPath*/) {
-    return Rz3FolderDlg(this, QStringLiteral("フォルダーを選択してください"));
+QString frmOption::GetPathString(const QString& defaultPath) {
+    return Rz3FolderDlg(this, QStringLiteral("フォルダーを選択してください"), defaultPath);
 }
 
 void frmOption::GetBtnColor(ColourButton& button) {
@@ -246,7 +247,7 @@ void frmOption::chkUseSeiriPrev_Click() {
 }
 
 void frmOption::Command3_Click(int index) {
-    const QString folder = GetPathString(QString());
+    const QString folder = GetPathString(Text2[static_cast<std::size_t>(index)]->text());
     if (!folder.isEmpty() &&
         acceptStorable(folder, fieldName(Label3[static_cast<std::size_t>(index)]->text()))) {
         Text2[static_cast<std::size_t>(index)]->setText(folder);
@@ -254,12 +255,15 @@ void frmOption::Command3_Click(int index) {
 }
 
 // Only an existing folder is handed to the file manager: a file named in the box would be
-// opened, and so could be run.
+// opened, and so could be run. A desktop with no launcher opens nothing: the operator is told
+// where the folder is, to open it by hand.
 void frmOption::Command10_Click(int index) {
     const QString text = Text2[static_cast<std::size_t>(index)]->text();
-    if (!text.isEmpty() && QFileInfo(text).isDir() && services_.openFolder) {
-        services_.openFolder(text);
-    }
+    if (text.isEmpty() || !QFileInfo(text).isDir()) return;
+    if (services_.openFolder && services_.openFolder(text)) return;
+    services_.messages.show(folderNotOpenedMessage(QDir::toNativeSeparators(text)),
+                            Command10[static_cast<std::size_t>(index)]->text(),
+                            MessageIcon::Information, MessageButtons::Ok);
 }
 
 void frmOption::cmdYomi_Click() {
@@ -276,7 +280,8 @@ void frmOption::cmdYomi_Click() {
 
 void frmOption::cmdSelectSound_Click(int index) {
     const QString path =
-        Rz3FileDlg(this, 0, kSoundFilter, QString(), QStringLiteral("サウンドの選択"));
+        Rz3FileDlg(this, 0, kSoundFilter, txtSelectSound[static_cast<std::size_t>(index)]->text(),
+                   QStringLiteral("サウンドの選択"));
     if (!path.isEmpty() && acceptStorable(path, soundBoxName(index))) {
         txtSelectSound[static_cast<std::size_t>(index)]->setText(path);
     }
@@ -284,7 +289,8 @@ void frmOption::cmdSelectSound_Click(int index) {
 
 void frmOption::Command6_Click(int index) {
     const QString path =
-        Rz3FileDlg(this, 0, kPictureFilter, QString(), QStringLiteral("パネル画像の選択"));
+        Rz3FileDlg(this, 0, kPictureFilter, txtSelectPanel[static_cast<std::size_t>(index)]->text(),
+                   QStringLiteral("パネル画像の選択"));
     if (!path.isEmpty() &&
         acceptStorable(path, fieldName(Frame6[static_cast<std::size_t>(index)]->title()))) {
         txtSelectPanel[static_cast<std::size_t>(index)]->setText(path);

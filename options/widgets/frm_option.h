@@ -43,8 +43,8 @@ class frmOption : public QDialog, public OptionSource {
         MessageHost& messages;
         // The colour picker's custom colours, shared with the settings file.
         CustColors& custColors;
-        // Shows a folder in the desktop's file manager.
-        std::function<void(const QString& folder)> openFolder;
+        // Shows a folder in the desktop's file manager; false when no launcher could open it.
+        std::function<bool(const QString& folder)> openFolder;
         // Speaks a sentence with the announcements' voice, for 試聴; empty: no voice.
         std::function<void(const QString& sentence)> trySpeak;
     };

@@ -21,16 +21,6 @@ namespace {
 
 const QString kPluginFilter = QStringLiteral(u"整理券プラグイン(*.4SP)\0*.4SP\0\0");
 
-// Where the picker opens: at the plug-in in the box, selected, or at its folder when only the
-// folder is left; elsewhere the picker's own choice.
-QString pickerStart(const QString& plugin) {
-    if (plugin.isEmpty()) return {};
-    const QFileInfo file(plugin);
-    if (file.isFile()) return file.absoluteFilePath();
-    if (file.absoluteDir().exists()) return file.absolutePath();
-    return {};
-}
-
 }  // namespace
 
 int32_t frmOption::SetPlgin(QString& path) {
@@ -57,7 +47,7 @@ int32_t frmOption::SetPlgin(QString& path) {
 }
 
 void frmOption::Command1_Click() {
-    QString path = Rz3FileDlg(this, 0, kPluginFilter, pickerStart(txtSeiriPlgDir->text()),
+    QString path = Rz3FileDlg(this, 0, kPluginFilter, txtSeiriPlgDir->text(),
                               QStringLiteral("プラグインの選択"));
     if (path.isEmpty() || !acceptStorable(path, QStringLiteral("整理券プラグイン"))) {
         return;

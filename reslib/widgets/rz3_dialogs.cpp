@@ -4,6 +4,7 @@
 #include <array>
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -36,12 +37,16 @@ QString Rz3FileDlg(QWidget* owner, int32_t /*flags*/, QStringView filter, QStrin
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(fileDialogNameFilters(filter));
-    if (!initial.isEmpty()) {
-        const QString path = initial.toString();
-        if (QFileInfo(path).isDir()) {
-            dialog.setDirectory(path);
-        } else {
-            dialog.selectFile(path);
+    // A bare name says nothing of its folder: the working folder is no place the box names.
+    if (QDir::isAbsolutePath(initial.toString())) {
+        const QFileInfo path(initial.toString());
+        if (path.isDir()) {
+            dialog.setDirectory(path.absoluteFilePath());
+        } else if (path.isFile()) {
+            dialog.selectFile(path.absoluteFilePath());
+        } else if (path.absoluteDir().exists()) {
+            // A file since moved or deleted: its folder is still where the operator looks.
+            dialog.setDirectory(path.absolutePath());
         }
     }
     if (dialog.exec() != QDialog::Accepted) {
@@ -50,11 +55,15 @@ QString Rz3FileDlg(QWidget* owner, int32_t /*flags*/, QStringView filter, QStrin
     return firstSelected(dialog);
 }
 
-QString Rz3FolderDlg(QWidget* owner, QStringView prompt) {
+QString Rz3FolderDlg(QWidget* owner, QStringView prompt, QStringView initial) {
     QFileDialog dialog(owner, prompt.toString());
     dialog.setObjectName(QStringLiteral("rz3FolderDlg"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
+    if (QDir::isAbsolutePath(initial.toString())) {
+        const QFileInfo folder(initial.toString());
+        if (folder.isDir()) dialog.setDirectory(folder.absoluteFilePath());
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

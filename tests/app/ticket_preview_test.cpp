@@ -113,6 +113,30 @@ class TicketPreviewTest : public QObject {
         QVERIFY(rgb(preview(f)) != rgb(RZ4_DrawSeiriken(plugin, stop2)));
     }
 
+    // Picking a company redraws the ticket of the stop shown at once, without the step sound.
+    void pickingACompanyRedrawsTheTicket() {
+        HakobeFixture f;
+        f.writeRoute(123, 4);
+        const QString plugin = writePlugin(f);
+        usePreview(f, plugin);
+        f.setRoute("00123", "2");
+        QVERIFY(f.panel().Combo1->count() >= 2);
+        f.sound.plays.clear();
+        f.panel().Combo1->setFocus();
+        QTest::keyClick(f.panel().Combo1, Qt::Key_Down);
+        QTest::keyClick(f.panel().Combo1, Qt::Key_Down);
+        QCOMPARE(f.panel().companyIndex(), 1);
+        const TicketValues stop2{.chimei = stopName(2),
+                                 .date = today(),
+                                 .time = {},
+                                 .route = 123,
+                                 .seiriNum = stopTicket(2),
+                                 .position = 2,
+                                 .corp = 1};
+        QCOMPARE(rgb(preview(f)), rgb(RZ4_DrawSeiriken(plugin, stop2)));
+        QVERIFY(f.sound.plays.empty());
+    }
+
     // The date printed: today at each drawing, the day of the route setting, or the fixed
     // date as the options hold it.
     void theDateFollowsTheDateMode_data() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -279,6 +280,17 @@ class PanelInputTest : public QObject {
         QTest::mouseClick(panel->Check2, Qt::LeftButton);
         QCOMPARE(host->calls, QStringList({"lateNightSwitched", "lateNightSwitched"}));
         QVERIFY(!panel->lateNight());
+    }
+
+    // The operator's pick tells the host; filling the list from the options does not.
+    void companyPickTellsTheHost() {
+        panel->Combo1->addItems({QStringLiteral("甲バス"), QStringLiteral("乙交通")});
+        panel->Combo1->setCurrentIndex(-1);
+        QVERIFY(host->calls.isEmpty());
+        panel->Combo1->setFocus();
+        QTest::keyClick(panel->Combo1, Qt::Key_Down);
+        QCOMPARE(panel->companyIndex(), 0);
+        QCOMPARE(host->calls, QStringList({"companyChosen"}));
     }
 
     void bothPagesLieOnTopOfEachOther() {

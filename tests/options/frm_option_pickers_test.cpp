@@ -110,6 +110,8 @@ class FrmOptionPickersTest : public QObject {
     void pickerFillsItsBox();
     void cancelledPickerChangesNothing_data();
     void cancelledPickerChangesNothing();
+    void pickerOpensWhereItsBoxPoints_data();
+    void pickerOpensWhereItsBoxPoints();
     void colourPickerSetsItsButton_data();
     void colourPickerSetsItsButton();
     void colourPickerSharesTheCustomColours();
@@ -120,6 +122,8 @@ class FrmOptionPickersTest : public QObject {
     void unstorableTextKeepsTheDialogOpenAtOk();
     void command10OpensOnlyAnExistingFolder_data();
     void command10OpensOnlyAnExistingFolder();
+    void unopenedFolderIsNamedInAMessage_data();
+    void unopenedFolderIsNamedInAMessage();
 
   private:
     QTemporaryDir dir_;
@@ -224,6 +228,40 @@ void FrmOptionPickersTest::cancelledPickerChangesNothing() {
     QVERIFY(asked);
     QCOMPARE(texts(boxes), before);
     QCOMPARE(rig.messages.shown.size(), 0);
+}
+
+void FrmOptionPickersTest::pickerOpensWhereItsBoxPoints_data() {
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");    // in the box, under the test folder
+    QTest::addColumn<QString>("folder");  // where the picker opens, under the test folder
+    QTest::newRow("fare folder") << Box::Folder << 0 << u"fare"_s << u"fare"_s;
+    QTest::newRow("announcement folder") << Box::Folder << 1 << u"tape"_s << u"tape"_s;
+    QTest::newRow("sound file") << Box::Sound << 9 << u"tape/x.wav"_s << u"tape"_s;
+    QTest::newRow("existing sound") << Box::Sound << 0 << u"a.wav"_s << QString();
+    QTest::newRow("picture file") << Box::Picture << 2 << u"fare/y.jpg"_s << u"fare"_s;
+    QTest::newRow("plug-in file") << Box::Plugin << 0 << u"🚌/z.4SP"_s << u"🚌"_s;
+}
+
+void FrmOptionPickersTest::pickerOpensWhereItsBoxPoints() {
+    QFETCH(Box, box);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QString, folder);
+    DialogRig rig;
+    frmOption& d = rig.dialog;
+    prepare(d);
+    goTo(d, box, index);
+    pathBox(d, box, index)->setText(dir_.filePath(text));
+    QString shown;
+    onNextPicker<QFileDialog>(box == Box::Folder ? "rz3FolderDlg" : "rz3FileDlg",
+                              [&shown](QFileDialog* dialog) {
+                                  shown = dialog->directory().absolutePath();
+                                  dialog->reject();
+                              });
+    QTest::mouseClick(box == Box::Plugin ? d.Command1 : pickerButton(d, box, index),
+                      Qt::LeftButton);
+    QCOMPARE(shown, QDir::cleanPath(dir_.filePath(folder)));
 }
 
 void FrmOptionPickersTest::colourPickerSetsItsButton_data() {
@@ -433,6 +471,29 @@ void FrmOptionPickersTest::command10OpensOnlyAnExistingFolder() {
     d.Text2[1 - index]->setText(dir_.filePath(u"fare"_s));
     QTest::mouseClick(d.Command10[index], Qt::LeftButton);
     QCOMPARE(rig.opened, opens ? QStringList{text} : QStringList{});
+    QCOMPARE(rig.messages.shown.size(), 0);
+}
+
+void FrmOptionPickersTest::unopenedFolderIsNamedInAMessage_data() {
+    QTest::addColumn<int>("index");
+    QTest::newRow("fare data") << 0;
+    QTest::newRow("announcements") << 1;
+}
+
+void FrmOptionPickersTest::unopenedFolderIsNamedInAMessage() {
+    QFETCH(int, index);
+    DialogRig rig;
+    rig.opens = false;
+    frmOption& d = rig.dialog;
+    d.show();
+    const QString folder = dir_.filePath(u"🚌"_s);
+    d.Text2[index]->setText(folder);
+    QTest::mouseClick(d.Command10[index], Qt::LeftButton);
+    QCOMPARE(rig.opened, QStringList{folder});
+    QCOMPARE(rig.messages.shown.size(), 1);
+    QVERIFY2(rig.messages.shown[0].text.contains(QDir::toNativeSeparators(folder)),
+             qPrintable(rig.messages.shown[0].text));
+    QCOMPARE(rig.messages.shown[0].title, d.Command10[index]->text());
 }
 
 QTEST_MAIN(FrmOptionPickersTest)

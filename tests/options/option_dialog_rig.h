@@ -31,10 +31,16 @@ struct DialogRig : TestFolders {
     RecordingMessageHost messages;
     CustColors custColors{};
     QStringList opened;
+    // Whether the desktop has a launcher that opens the folder.
+    bool opens = true;
     frmOption dialog{frmOption::Services{
         .messages = messages,
         .custColors = custColors,
-        .openFolder = [this](const QString& folder) { opened << folder; },
+        .openFolder =
+            [this](const QString& folder) {
+                opened << folder;
+                return opens;
+            },
         .trySpeak = {},
     }};
 };

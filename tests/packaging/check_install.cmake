@@ -30,10 +30,8 @@ endif()
 foreach(file
         bin/hakobe bin/hakobe-tool bin/hakobe-editor
         share/applications/hakobe.desktop share/applications/hakobe-editor.desktop
-        share/icons/hicolor/48x48/apps/hakobe.png
-        share/icons/hicolor/256x256/apps/hakobe.png
-        share/icons/hicolor/48x48/apps/hakobe-editor.png
-        share/icons/hicolor/256x256/apps/hakobe-editor.png
+        share/icons/hicolor/scalable/apps/hakobe.svg
+        share/icons/hicolor/scalable/apps/hakobe-editor.svg
         share/hakobe/sample/fare/123.hy3
         share/hakobe/sample/ticket/barcode.4SP
         share/doc/hakobe/README.md
@@ -41,11 +39,21 @@ foreach(file
         share/doc/hakobe/copyright
         share/doc/hakobe/changelog.gz
         share/man/man1/hakobe.1.gz share/man/man1/hakobe-tool.1.gz
+        share/man/man1/hakobe-editor.1.gz
         share/man/ja/man1/hakobe.1.gz share/man/ja/man1/hakobe-tool.1.gz
+        share/man/ja/man1/hakobe-editor.1.gz
         share/lintian/overrides/hakobe)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
+endforeach()
+# Every size the desktop picks from, of both programs.
+foreach(program hakobe hakobe-editor)
+    foreach(size 16 24 32 48 64 128 256)
+        if(NOT EXISTS ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${program}.png)
+            message(FATAL_ERROR "not installed: the ${size} px icon of ${program}")
+        endif()
+    endforeach()
 endforeach()
 check_audio_module(${PREFIX}/bin/hakobe)
 # The editor speaks through the same audio module, found from its own place.

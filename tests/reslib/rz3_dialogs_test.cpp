@@ -40,6 +40,8 @@ class Rz3DialogsTest : public QObject {
     void fileDlgStartsAtTheInitialPath_data();
     void fileDlgStartsAtTheInitialPath();
     void folderDlgChoosesThePickedFolder();
+    void folderDlgStartsAtTheInitialFolder_data();
+    void folderDlgStartsAtTheInitialFolder();
     void cancelledFilePickersGiveEmptyText();
     void chooseColorConfirmsInStoredByteOrder();
     void chooseColorReadsBackEditedCustomColours();
@@ -91,6 +93,8 @@ void Rz3DialogsTest::fileDlgStartsAtTheInitialPath_data() {
     QTest::addColumn<QString>("opened");  // when the operator presses Open straight away
     QTest::newRow("file") << dir_.filePath(u"a.wav"_s) << dir_.path() << dir_.filePath(u"a.wav"_s);
     QTest::newRow("folder") << dir_.filePath(u"sub"_s) << dir_.filePath(u"sub"_s) << QString();
+    QTest::newRow("file gone, folder left")
+        << dir_.filePath(u"sub/gone.wav"_s) << dir_.filePath(u"sub"_s) << QString();
 }
 
 void Rz3DialogsTest::fileDlgStartsAtTheInitialPath() {
@@ -126,6 +130,26 @@ void Rz3DialogsTest::folderDlgChoosesThePickedFolder() {
     QCOMPARE(mode, QFileDialog::Directory);
     QVERIFY(dirsOnly);
     QVERIFY(ownDialog);
+}
+
+void Rz3DialogsTest::folderDlgStartsAtTheInitialFolder_data() {
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<bool>("shown");  // whether the picker opens there
+    QTest::newRow("existing folder") << dir_.filePath(u"sub"_s) << true;
+    QTest::newRow("missing folder") << dir_.filePath(u"nowhere"_s) << false;
+}
+
+void Rz3DialogsTest::folderDlgStartsAtTheInitialFolder() {
+    QFETCH(QString, initial);
+    QFETCH(bool, shown);
+    QString folder;
+    onNextPicker<QFileDialog>("rz3FolderDlg", [&folder](QFileDialog* dialog) {
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QCOMPARE(Rz3FolderDlg(nullptr, u"フォルダ", initial), QString());
+    QCOMPARE(folder == initial, shown);
+    QVERIFY(!folder.isEmpty());
 }
 
 void Rz3DialogsTest::cancelledFilePickersGiveEmptyText() {

@@ -47,6 +47,7 @@ class RecordingPanelHost : public PanelHost {
         calls << QStringLiteral("displayClear %1").arg(pressed);
     }
     void lateNightSwitched() override { calls << "lateNightSwitched"; }
+    void companyChosen() override { calls << "companyChosen"; }
     void tapeBack() override { calls << "tapeBack"; }
     void tapeNext() override { calls << "tapeNext"; }
     void tapeStop() override { calls << "tapeStop"; }

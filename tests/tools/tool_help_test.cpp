@@ -9,7 +9,7 @@ namespace {
 // The first line of each command's usage, as the list shows it.
 const char* const kCommands[] = {
     "cell --keta",      "chimei TEXT",
-    "fare dump FILE",   "icon [--editor] SIZE OUT.png",
+    "fare dump FILE",   "icon [--editor] SIZE OUT.png|OUT.svg",
     "labels --style S", "play FILE",
     "render",           "settings dump FILE",
     "speak TEXT",       "tape dump FOLDER ROUTE",
