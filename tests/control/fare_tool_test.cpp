@@ -118,6 +118,14 @@ TEST_F(FareTool, RefusedInputNamesTheRowAndWritesNothing) {
     }
 }
 
+// AddressSanitizer reserves terabytes of shadow memory at start, which no cap on the heap lets
+// through: a sanitized tool runs these cases without one, and the normal run holds the bound.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Files of the largest size the import takes, each one name far past its limit, are refused
 // with their reason within four times their size and 30 MB; a larger one is refused unread.
 TEST_F(FareTool, LargestFilesAreRefusedWithinAFewTimesTheirSize) {
@@ -143,8 +151,8 @@ TEST_F(FareTool, LargestFilesAreRefusedWithinAFewTimesTheirSize) {
         SCOPED_TRACE(c.name);
         const QString in = write("large.csv", c.bytes);
 
-        const ToolRun run =
-            runHakobeTool({"fare", "from-csv", in, path("out.hy3")}, 30000, rlim_t(c.limit));
+        const ToolRun run = runHakobeTool({"fare", "from-csv", in, path("out.hy3")}, 30000,
+                                          kSanitized ? RLIM_INFINITY : rlim_t(c.limit));
 
         EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.errors).contains(QString::fromUtf8(c.says)))
