@@ -10,14 +10,15 @@
 #include "sound/widgets/speech_adjust_dialog.h"
 #include "tools/offscreen_platform.h"
 
-OffscreenSystem::OffscreenSystem(const QString& settingsPath, Sound sound)
+OffscreenSystem::OffscreenSystem(const QString& settingsPath, Sound sound,
+                                 const QString& audioModulePath)
     : app_((preferOffscreenPlatform(), std::make_unique<QApplication>(argc_, argv_))) {
     installJapaneseTranslations(*app_);
     preferJapaneseFace();
     mdlS_Tape::VoiceFactory createVoice;
     std::function<void(QObject*, std::function<void()>)> whenVoiceReady;
     if (sound == Sound::Module) {
-        audio_ = std::make_unique<AudioModule>(AudioModule::installedPath());
+        audio_ = std::make_unique<AudioModule>(audioModulePath);
         sound_ = std::make_unique<ModuleSoundPlayer>(*audio_);
         createVoice = [audio = audio_.get()] {
             return audio->createSpeechEngine(defaultSpeechSettingsPath(), &adjustSpeech);

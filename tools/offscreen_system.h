@@ -24,8 +24,10 @@ class OffscreenSystem {
         Module,
     };
 
-    // settingsPath is read at start (a missing file is a first run) and written at the exit.
-    explicit OffscreenSystem(const QString& settingsPath, Sound sound = Sound::Linked);
+    // settingsPath is read at start (a missing file is a first run) and written at the exit;
+    // with Sound::Module, the module is loaded from audioModulePath.
+    explicit OffscreenSystem(const QString& settingsPath, Sound sound = Sound::Linked,
+                             const QString& audioModulePath = {});
     ~OffscreenSystem();
 
     HakobeSystem& system() { return *system_; }
