@@ -37,11 +37,18 @@ ProgramSystem::ProgramSystem(Exits exits, const QString& audioModulePath)
           .messages = messages_,
           .pump = pump_,
           .settingsPath = std::move(exits.settingsPath),
-          .quit = std::move(exits.quit),
+          // A recording running when the program closes is finished before it ends.
+          .quit =
+              [this, quit = std::move(exits.quit)] {
+                  recording_->finish();
+                  if (quit) quit();
+              },
           .openFolder = std::move(exits.openFolder),
       }) {
     // A box that belongs to no window in particular opens over the panel.
     messages_.setFallbackOwner(&system_.panel());
+    recording_ = std::make_unique<BoardRecording>(
+        BoardRecording::Parts{system_.board(), system_.panel(), &audio_, messages_});
 }
 
 bool ProgramSystem::start() {

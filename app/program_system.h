@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QString>
 
+#include "app/board_recording.h"
 #include "app/hakobe_system.h"
 #include "app/ui_pump.h"
 #include "platform/widgets/qt_message_host.h"
@@ -31,6 +33,7 @@ class ProgramSystem {
     bool start();
 
     HakobeSystem& system() { return system_; }
+    BoardRecording& recording() { return *recording_; }
 
   private:
     // First made and last gone: the player, the voice and the system use it.
@@ -39,4 +42,7 @@ class ProgramSystem {
     QtMessageHost messages_;
     QtUiPump pump_;
     HakobeSystem system_;
+    // Gone first, so a recording still running at the end is finished while all it records is
+    // there.
+    std::unique_ptr<BoardRecording> recording_;
 };

@@ -16,6 +16,9 @@ enum class VideoFormat {
 // "mp4", "webm", "apng" or "gif", as the command line names them; none for another name.
 std::optional<VideoFormat> videoFormatNamed(const QString& name);
 QString videoFormatName(VideoFormat format);
+// The kind a file's name asks for by its extension (.png too is an animated PNG); none for
+// another extension.
+std::optional<VideoFormat> videoFormatOfPath(const QString& path);
 bool videoFormatHasAudio(VideoFormat format);
 
 // The frame rates a recording may have.

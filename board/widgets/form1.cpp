@@ -132,6 +132,11 @@ void Form1::createViewMenu() {
     autoRunStopAction_ = viewMenu_->addAction(QStringLiteral("自動運転を止める"));
     autoRunStopAction_->setEnabled(false);
     connect(autoRunStopAction_, &QAction::triggered, this, &Form1::autoRunStopChosen);
+    recordAction_ = viewMenu_->addAction(QStringLiteral("録画開始..."));
+    connect(recordAction_, &QAction::triggered, this, &Form1::recordingChosen);
+    recordStopAction_ = viewMenu_->addAction(QStringLiteral("録画停止"));
+    recordStopAction_->setEnabled(false);
+    connect(recordStopAction_, &QAction::triggered, this, &Form1::recordingStopChosen);
     showViewChoices();
 }
 
@@ -335,6 +340,11 @@ QWidget* Form1::boardWidgetAt(QPoint at) const {
 }
 
 void Form1::setAutoRunPlaying(bool playing) { autoRunStopAction_->setEnabled(playing); }
+
+void Form1::setRecording(bool recording) {
+    recordAction_->setEnabled(!recording);
+    recordStopAction_->setEnabled(recording);
+}
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
     showViewChoices();  // the board may have been dragged to another screen

@@ -70,6 +70,8 @@ class Form1 : public QWidget {
 
     // The context menu's 自動運転... and 自動運転を止める; the second only while a run plays.
     void setAutoRunPlaying(bool playing);
+    // The context menu's 録画開始... while nothing records, 録画停止 while the board records.
+    void setRecording(bool recording);
 
     // Double-click on cell index: its dialog, and when confirmed its settings go to all 40.
     void Degit_DblClick(int index);
@@ -87,6 +89,8 @@ class Form1 : public QWidget {
   signals:
     void autoRunChosen();
     void autoRunStopChosen();
+    void recordingChosen();
+    void recordingStopChosen();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -134,6 +138,8 @@ class Form1 : public QWidget {
     QAction* ledDotsAction_ = nullptr;
     QAction* autoRunAction_ = nullptr;
     QAction* autoRunStopAction_ = nullptr;
+    QAction* recordAction_ = nullptr;
+    QAction* recordStopAction_ = nullptr;
     QAction* editRouteAction_ = nullptr;
     std::function<void()> editRoute_;
     // Dragging by hand where the window system cannot move the window itself.

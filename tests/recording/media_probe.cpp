@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include <QFile>
 
@@ -57,15 +58,19 @@ void decodeStream(AVFormatContext* input, int streamIndex, AVCodecContext* decod
     receive();
 }
 
-double peakOf(const AVFrame& frame) {
+// The loudest of the frame's samples, those from the first-th to before the last-th.
+double peakOf(const AVFrame& frame, int first = 0, int last = std::numeric_limits<int>::max()) {
     double peak = 0;
     const int channels = frame.ch_layout.nb_channels;
     const auto format = AVSampleFormat(frame.format);
     const bool planar = av_sample_fmt_is_planar(format);
     const int planes = planar ? channels : 1;
     const int perPlane = planar ? frame.nb_samples : frame.nb_samples * channels;
+    const int perSample = planar ? 1 : channels;
+    const int begin = std::max(0, first) * perSample;
+    const int end = int(std::min<int64_t>(perPlane, int64_t(std::max(0, last)) * perSample));
     for (int p = 0; p < planes; ++p) {
-        for (int i = 0; i < perPlane; ++i) {
+        for (int i = begin; i < end; ++i) {
             double value = 0;
             if (format == AV_SAMPLE_FMT_FLT || format == AV_SAMPLE_FMT_FLTP) {
                 value = reinterpret_cast<const float*>(frame.extended_data[p])[i];
@@ -131,6 +136,27 @@ MediaProbe probeMedia(const QString& path) {
         }
     }
     return probe;
+}
+
+std::optional<double> audioPeakBetween(const QString& path, double from, double to) {
+    InputPtr input = openInput(path);
+    if (!input) return std::nullopt;
+    const int audio = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (audio < 0) return std::nullopt;
+    const AVRational timeBase = input->streams[audio]->time_base;
+    AvCodecContextPtr decoder = openDecoder(input->streams[audio]);
+    if (!decoder) return std::nullopt;
+    double peak = 0;
+    decodeStream(input.get(), audio, decoder.get(), [&](const AVFrame& frame) {
+        const double at = double(frame.best_effort_timestamp) * av_q2d(timeBase);
+        if (at >= to) return false;
+        const double rate = frame.sample_rate;
+        const int first = int(std::ceil((from - at) * rate));
+        const int last = int(std::floor((to - at) * rate));
+        peak = std::max(peak, peakOf(frame, first, std::min(last, frame.nb_samples)));
+        return true;
+    });
+    return peak;
 }
 
 std::optional<QImage> frameAt(const QString& path, double seconds) {

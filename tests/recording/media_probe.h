@@ -23,5 +23,9 @@ struct MediaProbe {
 
 MediaProbe probeMedia(const QString& path);
 
+// The loudest sample, 0 to 1, of the audio stream from one time to another (seconds); none
+// when the file has no sound.
+std::optional<double> audioPeakBetween(const QString& path, double from, double to);
+
 // The picture the file shows at the time, decoded from its video stream.
 std::optional<QImage> frameAt(const QString& path, double seconds);
