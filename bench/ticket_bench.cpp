@@ -35,6 +35,8 @@ void drawPlugin(benchmark::State& state, const QByteArray& text, const QString& 
     for (auto _ : state) benchmark::DoNotOptimize(ticket::drawTicket(*read.plugin, values, &work));
     state.counters["characters"] = static_cast<double>(work.characters);
     state.counters["outline_rows"] = static_cast<double>(work.outlineRows);
+    state.counters["frames"] = static_cast<double>(work.framesDrawn);
+    state.counters["frame_pixels"] = static_cast<double>(work.framePixels);
 }
 
 QByteArray sample(const char* file) {
@@ -78,18 +80,40 @@ void BM_DrawNarrowedLargeGlyphs(benchmark::State& state) {
 
 // Not text: 256 rounded frames of the widest line over the whole preview, and the frames with
 // as much text as the bounds let through (twenty large kanji, a name at the smallest size in
-// eighteen elements) in place of 38 of them.
+// eighteen elements) in place of 38 of them; with a radius of 100, and as thin circles, the
+// frames that cost the most for the pixels they are counted at.
 const QByteArray kFrame = "[rect]\nbox = 0, 0, 1000, 1000\nwidth = 50\nradius = 100\n";
+const QByteArray kCircle = "[rect]\nbox = 0, 0, 1000, 1000\nwidth = 1\nradius = 500\n";
 
 void BM_DrawHeaviestFrames(benchmark::State& state) {
     drawPlugin(state, largestInfo() + kFrame.repeated(256), QString());
+}
+// Rounded frames that paint few pixels for the rows and curves Qt rasterizes: circles of the
+// thinnest line, and rings round the preview with only their hole's corners in it. And square
+// frames, filled whole.
+void BM_DrawThinFrames(benchmark::State& state) {
+    drawPlugin(state, largestInfo() + kCircle.repeated(256), QString());
+}
+void BM_DrawFramesAroundThePreview(benchmark::State& state) {
+    drawPlugin(state,
+               largestInfo() + QByteArray("[rect]\nbox = -60, -60, 1120, 1120\nwidth = 50\n"
+                                          "radius = 500\n")
+                                   .repeated(256),
+               QString());
+}
+void BM_DrawSquareFrames(benchmark::State& state) {
+    drawPlugin(
+        state,
+        largestInfo() + QByteArray("[rect]\nbox = 0, 0, 1000, 1000\nfill = 1\n").repeated(256),
+        QString());
 }
 void BM_DrawFramesAndText(benchmark::State& state) {
     const QByteArray kanji =
         "[text]\nbox = 0, 0, 1000, 1000\nsize = 400\nvalue = " + QStringLiteral("鬱").toUtf8() +
         "\n";
     const QByteArray name = "[text]\nbox = " + kWidestBox + "\nsize = 4\nvalue = {chimei}\n";
-    drawPlugin(state, largestInfo() + kanji.repeated(20) + name.repeated(18) + kFrame.repeated(218),
+    const QByteArray& frame = state.range(0) == 500 ? kCircle : kFrame;
+    drawPlugin(state, largestInfo() + kanji.repeated(20) + name.repeated(18) + frame.repeated(218),
                longestChimei());
 }
 
@@ -112,7 +136,10 @@ BENCHMARK(BM_DrawRepeatedNames)->Arg(400)->Arg(4)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_DrawLargestGlyphs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawNarrowedLargeGlyphs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawHeaviestFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawFramesAndText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawThinFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFramesAroundThePreview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSquareFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFramesAndText)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawDensestBarcodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewOfTheHeaviestFile)->Unit(benchmark::kMillisecond);
 

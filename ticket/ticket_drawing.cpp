@@ -6,8 +6,8 @@
 #include <utility>
 
 #include <QPainter>
-#include <QPainterPath>
 
+#include "ticket/frame_drawing.h"
 #include "ticket/nw7_code.h"
 #include "ticket/text_drawing.h"
 #include "ticket/ticket_texts.h"
@@ -20,23 +20,6 @@ void drawLine(QPainter& painter, const LineElement& e) {
     painter.setPen(QPen(QColor::fromRgb(e.color), e.width, e.dashed ? Qt::DashLine : Qt::SolidLine,
                         Qt::FlatCap));
     painter.drawLine(e.from, e.to);
-    painter.restore();
-}
-
-// The outline lies inside the box, so that a frame drawn at the ticket's edge is seen whole.
-void drawRect(QPainter& painter, const RectElement& e) {
-    const QRectF outer(e.box);
-    QPainterPath path;
-    path.addRoundedRect(outer, e.radius, e.radius);
-    if (!e.fill) {
-        const qreal inset = std::min<qreal>(e.width, std::min(outer.width(), outer.height()) / 2);
-        const qreal inner = std::max<qreal>(e.radius - inset, 0);
-        path.addRoundedRect(outer.adjusted(inset, inset, -inset, -inset), inner, inner);
-        path.setFillRule(Qt::OddEvenFill);
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, e.radius > 0);
-    painter.fillPath(path, QColor::fromRgb(e.color));
     painter.restore();
 }
 
@@ -81,6 +64,7 @@ QImage drawTicket(const TicketPlugin& plugin, const TicketValues& values, Ticket
     image.fill(Qt::white);
     QPainter painter(&image);
     TextDrawing text(painter);
+    FrameDrawing frames(painter, image.rect());
     const std::vector<QString> texts = ticketTexts(plugin, values);
     for (size_t i = 0; i < plugin.elements.size(); ++i) {
         const Element& element = plugin.elements[i];
@@ -89,7 +73,7 @@ QImage drawTicket(const TicketPlugin& plugin, const TicketValues& values, Ticket
         } else if (const auto* e = std::get_if<LineElement>(&element)) {
             drawLine(painter, *e);
         } else if (const auto* e = std::get_if<RectElement>(&element)) {
-            drawRect(painter, *e);
+            frames.draw(*e);
         } else if (const auto* e = std::get_if<BarcodeElement>(&element)) {
             drawBarcode(painter, *e, expandTemplate(e->data, values, plugin.companies));
         }
@@ -98,6 +82,8 @@ QImage drawTicket(const TicketPlugin& plugin, const TicketValues& values, Ticket
         work->characters = 0;
         for (const QString& t : texts) work->characters += t.size();
         work->outlineRows = text.outlineRows();
+        work->framesDrawn = frames.framesDrawn();
+        work->framePixels = frames.pixels();
     }
     return image;
 }

@@ -8,10 +8,12 @@
 namespace ticket {
 
 // What drawing a ticket laid out, against the bounds that keep it quick (ticket_texts.cpp,
-// text_drawing.cpp).
+// text_drawing.cpp, frame_drawing.cpp).
 struct TicketWork {
     qsizetype characters = 0;   // of all its texts
     qsizetype outlineRows = 0;  // glyphs drawn as outlines, each counted at its size
+    qsizetype framesDrawn = 0;  // rectangles, filled or not
+    qsizetype framePixels = 0;  // the area they paint within the preview
 };
 
 // The ticket of one stop at the plug-in's preview size: white, with the elements drawn in

@@ -271,6 +271,90 @@ class TicketDrawing : public QObject {
         QVERIFY2(work.outlineRows <= 8000, qPrintable(QString::number(work.outlineRows)));
     }
 
+    // The frames are held to sixteen previews of pixels: a square frame counted at what it
+    // paints within the preview, a rounded one at its box there.
+    void boundsTheFramesOfTheHeaviestTickets_data() {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<qsizetype>("pixels");
+        QTest::newRow("rounded, line 50")
+            << QByteArray("box = 0, 0, 1000, 1000\nwidth = 50\nradius = 100\n")
+            << qsizetype(1000000);
+        QTest::newRow("thin circles")
+            << QByteArray("box = 0, 0, 1000, 1000\nwidth = 1\nradius = 500\n")
+            << qsizetype(1000000);
+        QTest::newRow("rounded, reaching past the preview")
+            << QByteArray("box = -1000, 500, 2000, 1000\nwidth = 50\nradius = 100\n")
+            << qsizetype(500000);
+        QTest::newRow("square, line 50")
+            << QByteArray("box = 0, 0, 1000, 1000\nwidth = 50\n") << qsizetype(190000);
+        QTest::newRow("square, filled")
+            << QByteArray("box = -1000, -1000, 2000, 1500\nfill = 1\n") << qsizetype(500000);
+    }
+    void boundsTheFramesOfTheHeaviestTickets() {
+        QFETCH(QByteArray, frame);
+        QFETCH(qsizetype, pixels);
+        const ticket::PluginRead read = ticket::readTicketPlugin(
+            plugin_texts::largestInfo() + ("[rect]\n" + frame).repeated(256));
+        QVERIFY2(read.valid(), qPrintable(read.error()));
+        ticket::TicketWork work;
+        const QImage image = ticket::drawTicket(*read.plugin, stop(), &work);
+        QVERIFY(inkCount(image) > 0);
+        const qsizetype budget = 16 * 1000 * 1000;
+        QCOMPARE(work.framesDrawn, std::min<qsizetype>(256, budget / pixels));
+        QCOMPARE(work.framePixels, work.framesDrawn * pixels);
+    }
+
+    // Frames that cover the preview eight times, and the samples, are all drawn.
+    void keepsTheFramesOfOrdinaryTickets_data() {
+        QTest::addColumn<QByteArray>("plugin");
+        QTest::addColumn<qsizetype>("frames");
+        QTest::newRow("eight rounded over the preview")
+            << plugin_texts::largestInfo() +
+                   QByteArray("[rect]\nbox = 0, 0, 1000, 1000\nwidth = 50\nradius = 100\n")
+                       .repeated(8)
+            << qsizetype(8);
+        QTest::newRow("square, painting the preview eight times")
+            << plugin_texts::largestInfo() +
+                   QByteArray("[rect]\nbox = 0, 0, 1000, 1000\nwidth = 50\n").repeated(42)
+            << qsizetype(42);
+        QTest::newRow("outside the preview")
+            << plugin_texts::largestInfo() +
+                   QByteArray("[rect]\nbox = -1000, -1000, 900, 900\nfill = 1\nradius = 20\n")
+                       .repeated(256)
+            << qsizetype(256);
+        for (const char* file : {"simple.4SP", "barcode.4SP", "shiei_sjis.4SP"}) {
+            QFile f(QStringLiteral(HAKOBE_SAMPLE_DIR "/ticket/") + QLatin1String(file));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray text = f.readAll();
+            QTest::newRow(file) << text << qsizetype(text.count("[rect]"));
+        }
+    }
+    void keepsTheFramesOfOrdinaryTickets() {
+        QFETCH(QByteArray, plugin);
+        QFETCH(qsizetype, frames);
+        const ticket::PluginRead read = ticket::readTicketPlugin(plugin);
+        QVERIFY2(read.valid(), qPrintable(read.error()));
+        QVERIFY(frames > 0);
+        ticket::TicketWork work;
+        ticket::drawTicket(*read.plugin, stop(), &work);
+        QCOMPARE(work.framesDrawn, frames);
+    }
+
+    // A frame past the budget is not drawn, and one after it that fits still is.
+    void leavesOutTheFramesPastTheBudget() {
+        const QByteArray filling = "[rect]\nbox = 0, 0, 1000, 1000\nfill = 1\nradius = 10\n";
+        const QByteArray past = "[rect]\nbox = 0, 0, 1000, 1000\nfill = 1\ncolor = red\n";
+        const QByteArray square = "[rect]\nbox = 0, 0, 1000, 1000\nwidth = 1\n";
+        const ticket::PluginRead read = ticket::readTicketPlugin(
+            plugin_texts::largestInfo() + square + filling.repeated(15) + past + square);
+        QVERIFY2(read.valid(), qPrintable(read.error()));
+        ticket::TicketWork work;
+        const QImage image = ticket::drawTicket(*read.plugin, stop(), &work);
+        QCOMPARE(work.framesDrawn, 17);
+        QCOMPARE(image.pixel(500, 500), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));
+    }
+
     void setsTheSizeFaceAndWeight() {
         const QRect big(0, 0, 100, 60);
         auto inkOf = [&](const QByteArray& more) {
