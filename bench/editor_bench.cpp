@@ -1,9 +1,11 @@
 // The route editor's core on the largest route the board takes: 301 stops, every one of the
 // 150 columns filled, long names. Opening is set beside the simulator's own route setting
 // read of the same file (the editor may take 3 times as long); an edit with its check must fit
-// in a frame (16.7 ms) and a 300 × 40 paste and its undo within 100 ms each.
+// in a frame (16.7 ms), in the core and through the real window with its board view drawn, and
+// a 300 × 40 paste and its undo within 100 ms each.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -11,8 +13,13 @@
 #include "control/fare_records.h"
 #include "control/fare_table.h"
 #include "editor/board_stop.h"
+#include "editor/route_cells.h"
 #include "editor/route_document.h"
+#include "editor/widgets/route_editor.h"
+#include "editor/widgets/stops_model.h"
+#include "editor/widgets/stops_view.h"
 #include "platform/cp932.h"
+#include "tests/editor/recording_editor_host.h"
 #include "tests/support/fixed_option_source.h"
 
 namespace {
@@ -98,6 +105,40 @@ void BM_EditWithCheck(benchmark::State& state) {
     state.counters["problems"] = static_cast<double>(document.check().problems.size());
 }
 BENCHMARK(BM_EditWithCheck)->Unit(benchmark::kMillisecond);
+
+// The same through the window: a fare committed in the current cell as the cell editor commits
+// it, the check, the problems list and the board view following, and everything painted, as
+// one frame of the editor would be. Moving to the cell first is not timed.
+void BM_EditInWindow(benchmark::State& state) {
+    RecordingEditorHost host;
+    PlainOptions options;
+    RouteEditor editor(host, options);
+    editor.setRecentKept(false);
+    editor.show();
+    if (!editor.openFile(largestRoute().path())) {
+        state.SkipWithError("the route did not open");
+        return;
+    }
+    editor.document().undoStack().setUndoLimit(100);
+    QCoreApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int row = i % 301;
+        const int column = route_cells::columnOfCol(i % 40 + 1);
+        editor.stops().selectBlock({row, column, 1, 1});
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!editor.stopsModel().setData(editor.stopsModel().index(row, column),
+                                         QString::number(500 + i % 300), Qt::EditRole)) {
+            state.SkipWithError("the edit was refused");
+        }
+        QCoreApplication::processEvents();
+        ++i;
+    }
+    state.counters["problems"] = static_cast<double>(editor.document().check().problems.size());
+}
+BENCHMARK(BM_EditInWindow)->Unit(benchmark::kMillisecond);
 
 void BM_Paste300x40(benchmark::State& state) {
     RouteDocument document;

@@ -19,7 +19,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "render --editor FILE.hy3 --png OUT.png [--row N] [--late-night] [--zoom 1|2]";
+    "render --editor FILE.hy3 --png OUT.png [--board OUT.png] [--row N] [--late-night] "
+    "[--zoom 1|2]";
 
 // Nobody answers here: what the editor would tell is kept for the result, a question about
 // unsaved changes never arises, and no file is chosen.
@@ -40,7 +41,7 @@ void settle(int ms) {
 }  // namespace
 
 int renderEditor(const QStringList& args) {
-    QString fare, png;
+    QString fare, png, boardPng;
     int row = 0, zoom = 1;
     bool lateNight = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -57,6 +58,8 @@ int renderEditor(const QStringList& args) {
             fare = value;
         } else if (word == QLatin1String("--png")) {
             png = value;
+        } else if (word == QLatin1String("--board")) {
+            boardPng = value;
         } else if (word == QLatin1String("--row")) {
             row = value.toInt(&ok) - 1;
             if (!ok || row < 0)
@@ -95,7 +98,9 @@ int renderEditor(const QStringList& args) {
         editor.stops().selectBlock({row, route_cells::columnOfCol(1), 1, 1});
     }
     settle(300);
-    const bool saved = editor.grab().save(png, "PNG");
+    bool saved = editor.grab().save(png, "PNG");
+    // The board alone, to set beside the simulator's board drawn by render --board.
+    if (!boardPng.isEmpty()) saved &= board.board().grab().save(boardPng, "PNG");
 
     Json::Array cells;
     for (int i = 1; i <= 40; ++i) cells.emplace_back(board.board().Degit[i]->model().shownText());

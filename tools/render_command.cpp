@@ -28,7 +28,8 @@ namespace {
 constexpr const char* kUsage =
     "render [--settings FILE] [--fare-dir D] [--tape-dir T] --route R --section S [--steps N] "
     "[--back M] [--late-night] [--board OUT.png] [--zoom N] [--led] [--panel OUT.png] | "
-    "render --editor FILE.hy3 --png OUT.png [--row N] [--late-night] [--zoom 1|2]";
+    "render --editor FILE.hy3 --png OUT.png [--board OUT.png] [--row N] [--late-night] "
+    "[--zoom 1|2]";
 
 struct RenderOptions {
     QString settings;

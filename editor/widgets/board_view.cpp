@@ -63,6 +63,22 @@ void BoardView::takeLookOf(const Form1& board, const ChimeiCtl_A& chimei) {
         cell->setBaseForeColor(from.BaseForeColor());
         cell->setDegitForeColor(from.DegitForeColor());
     }
+    // The ticket numbers above the cells: their style, zero padding and colour are options
+    // the simulator has applied to its own labels, shown or hidden as there.
+    for (int k = 1; k <= 40; ++k) {
+        const QLabel* from = board.lblSeiriNum[k];
+        QLabel* label = board_->lblSeiriNum[k];
+        label->setText(from->text());
+        label->setPalette(from->palette());
+        label->setVisible(!from->isHidden());
+    }
+    for (size_t i = 0; i < board_->TimeDegit.size(); ++i) {
+        const DegitModel& from = board.TimeDegit[i]->model();
+        S_Degit* clock = board_->TimeDegit[i];
+        clock->setBackColor(from.BackColor());
+        clock->setBaseForeColor(from.BaseForeColor());
+        clock->setDegitForeColor(from.DegitForeColor());
+    }
     board_->setPicture(board.Picture());
     chimei_->SetBackColor(chimei.BackColor());
     chimei_->SetForeColor(chimei.ForeColor());

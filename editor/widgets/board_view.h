@@ -24,8 +24,8 @@ class BoardView final : public QWidget {
     void showNothing();
 
     // The simulator's board as its options have set it up: the cells' zero, fill and shift
-    // rules and colours, the panel picture, the strip's colours, font and scrolling, so that
-    // a stop shows here as it would there.
+    // rules and colours, the ticket numbers' style, colour and visibility, the panel picture,
+    // the strip's colours, font and scrolling, so that a stop shows here as it would there.
     void takeLookOf(const Form1& board, const ChimeiCtl_A& chimei);
 
     bool lateNight() const;

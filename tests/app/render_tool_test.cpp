@@ -1,5 +1,7 @@
 // hakobe-tool render: the real windows started offscreen by the tool, on a route made here.
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -140,17 +143,40 @@ TEST_F(RenderTool, TheStatusNamesTheLastProblemMetWithoutABox) {
 
 }  // namespace
 
+namespace {
+
+// The first pixel where two pictures differ, or nothing when they are the same size and the
+// same pixel for pixel.
+std::optional<QPoint> firstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return QPoint(-1, -1);
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            if (left.pixel(x, y) != right.pixel(x, y)) return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 // The editor's board beside the table shows a stop as the simulator shows it after stepping
-// there: the same cells and the same name on the strip.
+// there: the same cells, the same name on the strip, the same pixels. The names here are short
+// enough to stand still on the strip, so the strip is compared with the rest.
 class EditorRender : public RenderTool,
                      public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(EditorRender, ShowsTheSelectedStopAsTheSimulatorDoes) {
     const auto [stop, lateNight] = GetParam();
-    QStringList editorArgs{"--editor", dir.filePath("123.hy3"), "--png", dir.filePath("e.png"),
-                           "--row",    QString::number(stop)};
-    QStringList boardArgs{"--fare-dir", dir.path(), "--route", "123",
-                          "--section",  "1",        "--steps", QString::number(stop - 1)};
+    const QString editorBoard = dir.filePath("editor-board.png");
+    const QString simulatorBoard = dir.filePath("board.png");
+    QStringList editorArgs{
+        "--editor", dir.filePath("123.hy3"), "--png", dir.filePath("e.png"), "--board", editorBoard,
+        "--row",    QString::number(stop)};
+    QStringList boardArgs{"--fare-dir", dir.path(),    "--route", "123",
+                          "--section",  "1",           "--steps", QString::number(stop - 1),
+                          "--board",    simulatorBoard};
     if (lateNight) {
         editorArgs << "--late-night";
         boardArgs << "--late-night";
@@ -167,6 +193,15 @@ TEST_P(EditorRender, ShowsTheSelectedStopAsTheSimulatorDoes) {
     EXPECT_EQ(fromEditor["chimei"].toString(), QStringLiteral("停%1").arg(stop));
     const QImage picture(dir.filePath("e.png"));
     EXPECT_GT(picture.width(), 1000) << "the table and the board side by side";
+
+    const QImage fromEditorBoard(editorBoard);
+    const QImage fromSimulatorBoard(simulatorBoard);
+    ASSERT_FALSE(fromEditorBoard.isNull());
+    ASSERT_FALSE(fromSimulatorBoard.isNull());
+    EXPECT_EQ(fromEditorBoard.size(), fromSimulatorBoard.size());
+    const std::optional<QPoint> differs = firstDifference(fromEditorBoard, fromSimulatorBoard);
+    EXPECT_FALSE(differs) << "first differing pixel (" << differs.value_or(QPoint()).x() << ", "
+                          << differs.value_or(QPoint()).y() << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, EditorRender,

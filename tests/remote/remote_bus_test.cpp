@@ -7,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,6 +77,30 @@ QDBusMessage boardCall(const QString& method, const QVariantList& arguments = {}
 }
 
 QString errorPrefix() { return QLatin1String(remote_names::kErrorPrefix); }
+
+// The keys `remote state` and `remote watch` promise, each with its kind of value: a script
+// reading the line finds each by its name.
+void checkStateLine(const QJsonObject& line) {
+    for (const char* key : {"route", "section", "row", "name", "fares", "backlight", "lateNight",
+                            "cleared", "announcements"}) {
+        QVERIFY2(line.contains(QLatin1String(key)), key);
+    }
+    QVERIFY(line[QStringLiteral("route")].isString());
+    QVERIFY(line[QStringLiteral("section")].isDouble());
+    QVERIFY(line[QStringLiteral("row")].isDouble());
+    QVERIFY(line[QStringLiteral("name")].isString());
+    const QJsonArray fares = line[QStringLiteral("fares")].toArray();
+    QCOMPARE(fares.size(), 40);
+    for (const QJsonValue& fare : fares) {
+        QVERIFY(fare.isDouble());
+        QVERIFY(fare.toInt() >= -1);
+    }
+    QVERIFY((QStringList{QStringLiteral("off"), QStringLiteral("on1"), QStringLiteral("on2")})
+                .contains(line[QStringLiteral("backlight")].toString()));
+    QVERIFY(line[QStringLiteral("lateNight")].isBool());
+    QVERIFY(line[QStringLiteral("cleared")].isBool());
+    QVERIFY(line[QStringLiteral("announcements")].isBool());
+}
 
 }  // namespace
 
@@ -223,6 +248,7 @@ class RemoteBus : public QObject {
         const Run state = runTool({QStringLiteral("remote"), QStringLiteral("state")});
         QCOMPARE(state.exitCode, 0);
         const QJsonObject line = jsonLine(state.output);
+        checkStateLine(line);
         QCOMPARE(line[QStringLiteral("route")].toString(), QStringLiteral("123"));
         QCOMPARE(line[QStringLiteral("section")].toInt(), 2);
         QCOMPARE(line[QStringLiteral("row")].toInt(), first + 3);
@@ -295,10 +321,34 @@ class RemoteBus : public QObject {
         QVERIFY(waitForStops(before + 1));
         QTRY_VERIFY_WITH_TIMEOUT(watch.canReadLine(), 10000);
         const QJsonObject line = jsonLine(watch.readLine());
+        checkStateLine(line);
         QCOMPARE(line[QStringLiteral("row")].toInt(), first + 2);
         QCOMPARE(line[QStringLiteral("name")].toString(), stops.names.last());
         watch.terminate();
         QVERIFY(watch.waitForFinished(5000));
+    }
+
+    // A second simulator, with a settings file of its own, starts and keeps running while the
+    // first keeps the name and goes on answering (what it says on its panel is checked in
+    // second_simulator_test.cpp, where the panel can be read).
+    void aSecondSimulatorLeavesTheNameToTheFirst() {
+        const QString service = QLatin1String(remote_names::kService);
+        const QString owner = bus.interface()->serviceOwner(service).value();
+        QVERIFY(!owner.isEmpty());
+        const QString secondSettings = dir.filePath(QStringLiteral("second.in4"));
+        QVERIFY(QFile::copy(settings, secondSettings));
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.start(QStringLiteral(HAKOBE_PROGRAM),
+                     {QStringLiteral("--settings"), secondSettings});
+        QVERIFY(second.waitForStarted());
+        // Long enough for its start-up to reach the bus.
+        QTest::qWait(4000);
+        QCOMPARE(second.state(), QProcess::Running);
+        QCOMPARE(bus.interface()->serviceOwner(service).value(), owner);
+        QCOMPARE(property("Row").toInt(), first + 2);
+        second.kill();
+        QVERIFY(second.waitForFinished(5000));
     }
 
     void cleanupTestCase() {
