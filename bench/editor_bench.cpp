@@ -130,7 +130,7 @@ void BM_EditInWindow(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
         if (!editor.stopsModel().setData(editor.stopsModel().index(row, column),
-                                         QString::number(500 + i % 300), Qt::EditRole)) {
+                                         QString::number(100 + i % 300), Qt::EditRole)) {
             state.SkipWithError("the edit was refused");
         }
         QCoreApplication::processEvents();

@@ -1,5 +1,9 @@
 #include "editor/widgets/route_editor.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -114,21 +118,36 @@ void RouteEditor::showTitle() {
 }
 
 void RouteEditor::showProblems() {
-    problems_->clear();
+    struct Shown {
+        QString text;
+        bool problem;
+        std::optional<std::pair<int, int>> cell;
+    };
+    std::vector<Shown> shown;
+    QStringList texts;
     const FareCheck& check = document_.check();
-    auto add = [this](const FareFinding& finding, const QString& kind, bool problem) {
-        auto* item = new QListWidgetItem(findingText(finding, kind), problems_);
-        if (!problem) item->setForeground(QColor(0x60, 0x60, 0x60));
-        if (const auto cell = RouteDocument::cellOfFinding(finding)) {
-            item->setData(kRowRole, cell->first);
-            item->setData(kColumnRole, cell->second);
-        }
+    auto add = [&](const FareFinding& finding, const QString& kind, bool problem) {
+        shown.push_back(
+            {findingText(finding, kind), problem, RouteDocument::cellOfFinding(finding)});
+        texts << shown.back().text;
     };
     for (const FareFinding& finding : check.problems) add(finding, QStringLiteral("問題"), true);
     for (const FareFinding& finding : check.notes) add(finding, QStringLiteral("注意"), false);
-    if (problems_->count() == 0 && document_.rowCount() > 0) {
-        problems_->addItem(QStringLiteral("問題はありません。"));
+    if (texts.isEmpty() && document_.rowCount() > 0) texts << QStringLiteral("問題はありません。");
+    // Most edits leave the findings as they were; filling the list anew lays out every line,
+    // which on a long route full of notes costs more than the edit and its check.
+    if (texts == shownFindings_) return;
+    shownFindings_ = texts;
+    problems_->clear();
+    for (const Shown& finding : shown) {
+        auto* item = new QListWidgetItem(finding.text, problems_);
+        if (!finding.problem) item->setForeground(QColor(0x60, 0x60, 0x60));
+        if (finding.cell) {
+            item->setData(kRowRole, finding.cell->first);
+            item->setData(kColumnRole, finding.cell->second);
+        }
     }
+    if (shown.empty() && !texts.isEmpty()) problems_->addItem(texts.front());
 }
 
 void RouteEditor::problemClicked(QListWidgetItem* item) {

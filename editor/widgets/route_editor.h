@@ -100,4 +100,6 @@ class RouteEditor final : public QMainWindow {
     QTabWidget* tabs_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     bool recentKept_ = true;
+    // The findings' lines the problems list shows now.
+    QStringList shownFindings_;
 };
