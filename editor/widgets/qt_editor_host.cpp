@@ -5,29 +5,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/widgets/qt_message_host.h"
+
 namespace {
 
 const QString kTitle = QStringLiteral("路線データの編集");
 
-QMessageBox::Icon boxIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Information:
-            return QMessageBox::Information;
-        case MessageIcon::Warning:
-            return QMessageBox::Warning;
-        case MessageIcon::Error:
-            return QMessageBox::Critical;
-        case MessageIcon::Question:
-            return QMessageBox::Question;
-        default:
-            return QMessageBox::NoIcon;
-    }
-}
-
 }  // namespace
 
 void QtEditorHost::tell(const QString& text, MessageIcon icon) {
-    QMessageBox box(boxIcon(icon), kTitle, text, QMessageBox::Ok, owner_);
+    QMessageBox box(messageBoxIcon(icon), kTitle, text, QMessageBox::Ok, owner_);
     box.exec();
 }
 

@@ -6,7 +6,20 @@
 
 namespace {
 
-QMessageBox::Icon boxIcon(MessageIcon icon) {
+QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+}  // namespace
+
+QMessageBox::Icon messageBoxIcon(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Information:
             return QMessageBox::Information;
@@ -21,19 +34,6 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     }
 }
 
-QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
-    switch (buttons) {
-        case MessageButtons::OkCancel:
-            return QMessageBox::Ok | QMessageBox::Cancel;
-        case MessageButtons::YesNo:
-            return QMessageBox::Yes | QMessageBox::No;
-        default:
-            return QMessageBox::Ok;
-    }
-}
-
-}  // namespace
-
 QWidget* QtMessageHost::owner() const {
     for (QWidget* window : {parent_.data(), QApplication::activeModalWidget(),
                             QApplication::activeWindow(), fallbackOwner_.data()}) {
@@ -45,7 +45,7 @@ QWidget* QtMessageHost::owner() const {
 
 MessageAnswer QtMessageHost::show(const QString& text, const QString& title, MessageIcon icon,
                                   MessageButtons buttons) {
-    QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons), owner());
+    QMessageBox box(messageBoxIcon(icon), title, text, boxButtons(buttons), owner());
     if (auto* cancel = box.button(QMessageBox::Cancel)) {
         cancel->setText(QStringLiteral("キャンセル"));
     }

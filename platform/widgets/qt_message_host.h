@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 #include "platform/platform_ports.h"
+
+// The message box icon that stands for the icon a box is asked with.
+QMessageBox::Icon messageBoxIcon(MessageIcon icon);
 
 // Real message boxes, each opening centred on the window it belongs to: the given parent, else
 // the open modal dialog or the active window, else the fallback owner (none of them: the middle
