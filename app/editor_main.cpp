@@ -13,6 +13,7 @@
 #include "editor/widgets/route_editor.h"
 #include "platform/widgets/japanese_face.h"
 #include "platform/widgets/japanese_translations.h"
+#include "settings/plain_options.h"
 #include "sound/audio_module.h"
 #include "sound/speech_settings.h"
 #include "sound/widgets/speech_adjust_dialog.h"

@@ -19,8 +19,8 @@
 #include "editor/widgets/stops_model.h"
 #include "editor/widgets/stops_view.h"
 #include "platform/cp932.h"
+#include "settings/plain_options.h"
 #include "tests/editor/recording_editor_host.h"
-#include "tests/support/fixed_option_source.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void BM_EditWithCheck(benchmark::State& state) {
     RouteDocument document;
     document.open(largestRoute().path());
     document.undoStack().setUndoLimit(100);
-    FixedOptionSource options;
+    PlainOptions options;
     int i = 0;
     for (auto _ : state) {
         const int row = i % 301;

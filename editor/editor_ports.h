@@ -3,8 +3,6 @@
 #include <QString>
 
 #include "platform/platform_ports.h"
-#include "settings/settings_ports.h"
-#include "settings/settings_records.h"
 
 // What the editor's window asks of the person in front of it: boxes and file choices. The
 // program shows real dialogs; the tests answer with a recording fake.
@@ -19,18 +17,4 @@ class EditorHost {
     virtual SaveAnswer askToSave(const QString& routeName) = 0;
     // A file to read or, when `forWriting`, to write; empty when the choice was cancelled.
     virtual QString chooseFile(FileKind kind, bool forWriting, const QString& near) = 0;
-};
-
-// The simulator's options as plain records, for a board view with no options dialog behind
-// it: the editor started on its own shows the board as a fresh simulator does.
-class PlainOptions final : public OptionSource {
-  public:
-    ::DataDirInfo DataDirInfo() const override { return info.DataDirInfo; }
-    ::PanelInfo PanelInfo() const override { return info.PanelInfo; }
-    ::DegitOptInfo DegitOptInfo() const override { return info.DegitOptInfo; }
-    ::ChimeiOptInfo ChimeiOptInfo() const override { return info.ChimeiOptInfo; }
-    ::SoundInfo SoundInfo() const override { return info.SoundInfo; }
-    ::SeiriPrevInfo SeiriPrevInfo() const override { return info.SeiriPrevInfo; }
-
-    OptionInfo info;
 };

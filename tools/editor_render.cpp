@@ -11,6 +11,7 @@
 #include "editor/widgets/board_view.h"
 #include "editor/widgets/route_editor.h"
 #include "editor/widgets/stops_view.h"
+#include "settings/plain_options.h"
 #include "stopname/widgets/chimei_ctl_a.h"
 #include "tools/command.h"
 #include "tools/json.h"

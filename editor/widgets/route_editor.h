@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "editor/editor_ports.h"
+#include "settings/settings_ports.h"
 #include "editor/route_document.h"
 
 class BoardView;

@@ -20,7 +20,7 @@
 #include "settings/settings_format.h"
 #include "tests/app/hakobe_fixture.h"
 #include "tests/file_size_limit.h"
-#include "tests/special_files.h"
+#include "tests/non_regular_files.h"
 
 namespace {
 

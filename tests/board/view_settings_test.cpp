@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "board/view_settings.h"
-#include "tests/special_files.h"
+#include "tests/non_regular_files.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "authoring/fare_csv.h"
 #include "tests/control/fare_bytes.h"
-#include "tests/special_files.h"
+#include "tests/non_regular_files.h"
 #include "tests/tool_run.h"
 
 namespace {

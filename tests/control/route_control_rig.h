@@ -11,9 +11,9 @@
 
 #include "control/fare_table.h"
 #include "control/route_control.h"
+#include "settings/plain_options.h"
 #include "sound/mdl_s_tape.h"
 #include "tests/control/fare_bytes.h"
-#include "tests/support/fixed_option_source.h"
 #include "tests/support/recording_board_port.h"
 #include "tests/support/recording_message_host.h"
 #include "tests/support/recording_panel_port.h"
@@ -80,7 +80,7 @@ class RouteControlRig : public ::testing::Test {
     QTemporaryDir dir_;
     QStringList journal_;  // the calls of board, panel, sound and pump in one order
     FareTable fares_;
-    FixedOptionSource options_;
+    PlainOptions options_;
     RecordingBoardPort board_;
     RecordingPanelPort panel_;
     RecordingSoundPlayer sound_;

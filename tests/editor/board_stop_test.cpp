@@ -4,7 +4,7 @@
 
 #include "editor/board_stop.h"
 #include "platform/runtime_error.h"
-#include "tests/support/fixed_option_source.h"
+#include "settings/plain_options.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ BoardStopRequest request(int row, bool lateNight = false, int16_t startSection =
 QString cell(const BoardStop& stop, int i) { return valueText(stop.cells[i - 1]); }
 
 TEST(BoardStop, FaresAndNameAsTheStopDisplaySendsThem) {
-    FixedOptionSource options;
+    PlainOptions options;
     const BoardStop stop = boardStop(route(), request(1), options);
     EXPECT_EQ(stop.chimei, "本町");
     EXPECT_EQ(cell(stop, 1), "210");
@@ -41,7 +41,7 @@ TEST(BoardStop, FaresAndNameAsTheStopDisplaySendsThem) {
 }
 
 TEST(BoardStop, LateNightDoublesAndStopsAtAnOverflowAsTheBoardDoes) {
-    FixedOptionSource options;
+    PlainOptions options;
     const BoardStop stop = boardStop(route(), request(1, true), options);
     EXPECT_EQ(cell(stop, 1), "420");
     EXPECT_EQ(cell(stop, 2), "0");
@@ -53,7 +53,7 @@ TEST(BoardStop, LateNightDoublesAndStopsAtAnOverflowAsTheBoardDoes) {
 }
 
 TEST(BoardStop, CellsBelowTheStartSectionStayAt0AndInformationDigitsOverwrite) {
-    FixedOptionSource options;
+    PlainOptions options;
     options.info.DegitOptInfo.InfoColUse = 1;
     options.info.DegitOptInfo.InfoColColumn = 44;
     options.info.DegitOptInfo.InfoColCell = 39;

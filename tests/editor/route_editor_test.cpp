@@ -19,6 +19,7 @@
 #include "editor/widgets/route_editor.h"
 #include "editor/widgets/stops_model.h"
 #include "editor/widgets/stops_view.h"
+#include "settings/plain_options.h"
 #include "stopname/widgets/chimei_ctl_a.h"
 #include "tests/editor/editor_files.h"
 #include "tests/editor/recording_editor_host.h"

@@ -17,7 +17,7 @@
 #include "settings/settings_file.h"
 #include "tests/file_size_limit.h"
 #include "tests/settings/rich_settings_fixture.h"
-#include "tests/special_files.h"
+#include "tests/non_regular_files.h"
 
 namespace {
 

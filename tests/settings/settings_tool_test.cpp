@@ -10,7 +10,7 @@
 
 #include "settings/settings_format.h"
 #include "tests/settings/rich_settings_fixture.h"
-#include "tests/special_files.h"
+#include "tests/non_regular_files.h"
 #include "tests/tool_run.h"
 
 namespace {

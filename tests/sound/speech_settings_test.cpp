@@ -5,7 +5,7 @@
 
 #include "sound/speech_settings.h"
 #include "sound/wav_file.h"
-#include "tests/special_files.h"
+#include "tests/non_regular_files.h"
 
 namespace {
 

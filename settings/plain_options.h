@@ -3,9 +3,10 @@
 #include "settings/settings_ports.h"
 #include "settings/settings_records.h"
 
-// Options as plain records that the test sets; each read returns the group as it is at that
-// moment, as the options dialog's controls would.
-class FixedOptionSource final : public OptionSource {
+// The options as plain records, for code with no options dialog behind it (the editor started
+// on its own, tests): each read returns the group as it is at that moment, as the dialog's
+// controls would.
+class PlainOptions final : public OptionSource {
   public:
     ::DataDirInfo DataDirInfo() const override { return info.DataDirInfo; }
     ::PanelInfo PanelInfo() const override { return info.PanelInfo; }
