@@ -1,11 +1,14 @@
 #include "sound/engines/audio_mixer.h"
 
 #include <atomic>
+#include <cstring>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "sound/engines/output_clock.h"
 #include "sound/engines/sound_font.h"
 
 struct AudioMixer::StreamSlot {
@@ -23,6 +26,9 @@ namespace {
 
 // 11.6 ms at 44.1 kHz: a sound or sentence starts within one display frame of being asked for.
 constexpr int kBufferFrames = 512;
+// SDL's dummy device waits 5 ms after a buffer of 5.8 ms: the 0.8 ms between leave the clock
+// room to wait in, and to make up a late buffer in (see OutputClock).
+constexpr int kDummyBufferFrames = 256;
 
 // Long enough that the carrier seldom wraps, so streams are asked for whole device buffers.
 std::array<uint8_t, 16384> silence{};
@@ -72,9 +78,38 @@ std::shared_ptr<AudioMixer>& capturedMixer() {
     return mixer;
 }
 
-void copyToTap(void* tap, Uint8* stream, int length) {
-    static_cast<AudioTap*>(tap)->push(reinterpret_cast<const int16_t*>(stream),
-                                      size_t(length) / sizeof(int16_t));
+// What the audio thread does after each buffer is mixed: the copy for a capture, and the
+// wait that holds a device which would run ahead to the clock. Both are set while SDL_mixer
+// holds the device's lock (Mix_SetPostMix), so the audio thread sees each whole.
+struct AfterMix {
+    AudioTap* tap = nullptr;
+    std::optional<OutputClock> clock;
+    int channels = 2;
+};
+AfterMix& afterMix() {
+    static AfterMix hooks;
+    return hooks;
+}
+
+void runAfterMix(void* hooks, Uint8* stream, int length) {
+    auto* after = static_cast<AfterMix*>(hooks);
+    const size_t samples = size_t(length) / sizeof(int16_t);
+    if (after->tap) after->tap->push(reinterpret_cast<const int16_t*>(stream), samples);
+    if (after->clock) after->clock->keepPace(samples / size_t(std::max(after->channels, 1)));
+}
+
+// Changes what runs after each buffer: the audio thread is out of the hook while it changes.
+template <typename Change>
+void changeAfterMix(Change change) {
+    Mix_SetPostMix(nullptr, nullptr);
+    change(afterMix());
+    const AfterMix& after = afterMix();
+    if (after.tap || after.clock) Mix_SetPostMix(&runAfterMix, &afterMix());
+}
+
+bool isDummyDevice() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr && std::strcmp(driver, "dummy") == 0;
 }
 
 }  // namespace
@@ -158,7 +193,8 @@ bool AudioMixer::openDevice(Format* format) {
         return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    const bool dummy = isDummyDevice();
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, dummy ? kDummyBufferFrames : kBufferFrames) != 0) {
         Mix_Quit();
         return false;
     }
@@ -168,6 +204,15 @@ bool AudioMixer::openDevice(Format* format) {
     // Reserved channels are never picked by "any free channel" playback.
     Mix_ReserveChannels(kChannelCount);
     Mix_ChannelFinished(&AudioMixer::channelEnded);
+    // The dummy device waits a whole number of milliseconds after each buffer, the buffer's
+    // length rounded down, and would take its sound faster than it is heard.
+    changeAfterMix([&](AfterMix& after) {
+        after.channels = format->channelCount;
+        after.clock.reset();
+        if (dummy && format->sampleRate > 0) {
+            after.clock.emplace(format->sampleRate, kDummyBufferFrames * 1000 / format->sampleRate);
+        }
+    });
     failedOpen = false;
     return true;
 }
@@ -178,9 +223,7 @@ bool AudioMixer::startCapture(AudioTap& tap) {
     // sound runs on with its pictures; the idle close waits for the capture's end.
     if (!mixer || !mixer->ensureOpen()) return false;
     tap.setFormat(mixer->sampleRate(), mixer->channelCount());
-    // SDL_mixer holds the device's lock while it changes the hook, so the device's thread
-    // sees either no hook or this one with its tap.
-    Mix_SetPostMix(&copyToTap, &tap);
+    changeAfterMix([&](AfterMix& after) { after.tap = &tap; });
     capturedMixer() = std::move(mixer);
     return true;
 }
@@ -188,7 +231,7 @@ bool AudioMixer::startCapture(AudioTap& tap) {
 void AudioMixer::stopCapture() {
     const std::shared_ptr<AudioMixer> mixer = std::move(capturedMixer());
     if (!mixer) return;
-    Mix_SetPostMix(nullptr, nullptr);
+    changeAfterMix([](AfterMix& after) { after.tap = nullptr; });
     capturedMixer().reset();
     mixer->idleClose_.start();
 }

@@ -174,3 +174,31 @@ TEST(AudioModuleTest, ACaptureHearsTheSoundsAsPlayed) {
     int16_t after[64];
     EXPECT_EQ(tap.pop(after, 64), 0u) << "nothing comes once the capture has stopped";
 }
+
+// SDL's dummy device waits a whole number of milliseconds after each buffer, shorter than the
+// buffer; left alone it takes sound about 5 % faster than it is heard, so sounds end early and
+// a recording's sound runs ahead of its pictures. The capture's sound keeps to the clock: it
+// is never more than a few buffers ahead of the time it was captured over.
+TEST(AudioModuleTest, TheDummyDeviceTakesSoundAtTheClocksPace) {
+    ensureCoreApplication();
+    AudioModule audio(QStringLiteral(HAKOBE_AUDIO_MODULE));
+    ASSERT_NE(audio.engines(), nullptr);
+    AudioTap tap;
+    QElapsedTimer clock;
+    ASSERT_TRUE(audio.startCapture(tap));
+    clock.start();
+    std::vector<int16_t> block(4096);
+    size_t samples = 0;
+    while (clock.elapsed() < 3000) {
+        samples += tap.pop(block.data(), block.size());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    audio.stopCapture();
+    const double elapsedSeconds = clock.nsecsElapsed() / 1e9;
+    samples += tap.pop(block.data(), block.size());
+    const double heardSeconds = double(samples) / (tap.sampleRate() * tap.channels());
+    // Three buffers of 5.8 ms: the one being mixed as the capture starts and stops, and one.
+    EXPECT_LT(heardSeconds, elapsedSeconds + 0.02) << "the device runs ahead of the clock";
+    // A busy machine may hold the device's thread back for a while, not for a tenth of it.
+    EXPECT_GT(heardSeconds, elapsedSeconds * 0.9);
+}
