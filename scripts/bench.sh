@@ -89,6 +89,39 @@ else
     echo "remote round trip skipped: dbus-run-session is missing"
 fi
 
+# A recording's cost: the same run played by whole processes of hakobe-tool in turn, recorded
+# (record, to MP4 at 30 frames a second) and not (run), at zoom 1 and 4, on the bundled
+# samples. Each process's cores are its user and system CPU over its wall time; the cost is
+# the median recorded less the median not recorded.
+cmake --build "$build_dir" --parallel "$(nproc)" --target hakobe-tool >/dev/null
+record_runs=${HAKOBE_RECORD_RUNS:-3}
+record_dir=$(mktemp -d)
+./scripts/write-sample-settings.sh "$record_dir/hakobe.in4" >/dev/null
+# cores <command...>: the cores the command kept busy while it ran.
+cores() {
+    local TIMEFORMAT='%R %U %S' times
+    times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
+    awk '{ printf "%.4f\n", ($2 + $3) / $1 }' <<<"$times"
+}
+echo
+for zoom in 1 4; do
+    played=() recorded=()
+    for ((i = 0; i < record_runs; ++i)); do
+        played+=("$(cores "$build_dir/tools/hakobe-tool" run bench/recording.hakobe-run \
+            --settings "$record_dir/hakobe.in4" --zoom "$zoom")")
+        recorded+=("$(cores "$build_dir/tools/hakobe-tool" record bench/recording.hakobe-run \
+            --settings "$record_dir/hakobe.in4" --zoom "$zoom" --out "$record_dir/run.mp4")")
+    done
+    played_cores=$(printf '%s\n' "${played[@]}" | median)
+    recorded_cores=$(printf '%s\n' "${recorded[@]}" | median)
+    awk -v p="$played_cores" -v r="$recorded_cores" -v z="$zoom" -v n="$record_runs" 'BEGIN {
+        printf "%-40s %9.3f cores\n", "run x" z ", not recorded (median of " n ")", p
+        printf "%-40s %9.3f cores\n", "run x" z ", recorded MP4 30 fps", r
+        printf "%-40s %9.3f cores (aim %s)\n", "cost of recording x" z, r - p, z == 1 ? "0.2" : "0.5"
+    }'
+done
+rm -rf "$record_dir"
+
 # Idle: each program left alone with its windows shown, offscreen. Its peak memory 3 s after
 # the start (VmHWM, the bare program's beside it), then, from 5 s on, when the audio module has
 # loaded and let go of the device again, the wake-ups of each of its threads over 10 s

@@ -131,6 +131,8 @@ MediaProbe probeMedia(const QString& path) {
         if (AvCodecContextPtr decoder = openDecoder(input->streams[audio])) {
             decodeStream(input.get(), audio, decoder.get(), [&](const AVFrame& frame) {
                 probe.audioPeak = std::max(probe.audioPeak, peakOf(frame));
+                if (frame.sample_rate > 0)
+                    probe.audioSeconds += double(frame.nb_samples) / frame.sample_rate;
                 return true;
             });
         }
@@ -157,6 +159,44 @@ std::optional<double> audioPeakBetween(const QString& path, double from, double 
         return true;
     });
     return peak;
+}
+
+std::vector<double> audioPeaksPerTenth(const QString& path) {
+    std::vector<double> peaks;
+    InputPtr input = openInput(path);
+    if (!input) return peaks;
+    const int audio = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (audio < 0) return peaks;
+    const AVRational timeBase = input->streams[audio]->time_base;
+    AvCodecContextPtr decoder = openDecoder(input->streams[audio]);
+    if (!decoder) return peaks;
+    decodeStream(input.get(), audio, decoder.get(), [&](const AVFrame& frame) {
+        const double at = double(frame.best_effort_timestamp) * av_q2d(timeBase);
+        const double rate = frame.sample_rate;
+        // Each tenth the frame reaches into, from the part of the frame inside it.
+        for (int tenth = std::max(0, int(at * 10));; ++tenth) {
+            const int first = int(std::ceil((tenth / 10.0 - at) * rate));
+            if (first >= frame.nb_samples) break;
+            const int last = int(std::ceil(((tenth + 1) / 10.0 - at) * rate));
+            if (size_t(tenth) >= peaks.size()) peaks.resize(size_t(tenth) + 1, 0.0);
+            peaks[size_t(tenth)] = std::max(peaks[size_t(tenth)], peakOf(frame, first, last));
+        }
+        return true;
+    });
+    return peaks;
+}
+
+void eachFrame(const QString& path, const std::function<bool(double, const QImage&)>& see) {
+    InputPtr input = openInput(path);
+    if (!input) return;
+    const int video = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (video < 0) return;
+    const AVRational timeBase = input->streams[video]->time_base;
+    AvCodecContextPtr decoder = openDecoder(input->streams[video]);
+    if (!decoder) return;
+    decodeStream(input.get(), video, decoder.get(), [&](const AVFrame& frame) {
+        return see(double(frame.best_effort_timestamp) * av_q2d(timeBase), toImage(frame));
+    });
 }
 
 std::optional<QImage> frameAt(const QString& path, double seconds) {

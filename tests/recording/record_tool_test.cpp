@@ -1,95 +1,14 @@
 // hakobe-tool record: the real simulator started offscreen by the tool, a run of the sample
 // route 123 played on it in real time, and the file read back as a player would.
 
-#include <gtest/gtest.h>
+#include <vector>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
+#include <QProcess>
+#include <QThread>
 
-#include "tests/recording/media_probe.h"
-#include "tests/tool_run.h"
+#include "tests/recording/record_tool_fixture.h"
 
 namespace {
-
-constexpr int kBoardWidth = 631;
-constexpr int kBoardHeight = 284;
-
-// Nothing plays for its first 1.5 s; then the route is set with its sounds, and the board
-// stands at the route's second stop for its last second and a half.
-constexpr const char* kRun =
-    "# A quiet start, the route with its sounds, one stop on.\n"
-    "wait 1.5s\n"
-    "route 123 2\n"
-    "wait sound\n"
-    "step\n"
-    "wait 1.5s\n";
-
-QJsonObject onlyLine(const ToolRun& run) {
-    const QByteArrayList lines = run.output.trimmed().split('\n');
-    EXPECT_EQ(lines.size(), 1) << run.output.toStdString();
-    return QJsonDocument::fromJson(lines.value(0)).object();
-}
-
-void writeText(const QString& path, const char* text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The mean difference per colour channel of two pictures of one size, over the part given,
-// both first shrunk to a coarse grid so that the codec's blur and blocks count for little.
-double coarseDifference(const QImage& a, const QImage& b, const QRect& part) {
-    const QSize grid(part.width() / 6, part.height() / 6);
-    const QImage x = a.copy(part)
-                         .scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.copy(part)
-                         .scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < grid.height(); ++row) {
-        for (int column = 0; column < grid.width(); ++column) {
-            const QRgb p = x.pixel(column, row);
-            const QRgb q = y.pixel(column, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * grid.width() * grid.height());
-}
-
-class RecordTool : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        settings = dir.filePath("hakobe.in4");
-        const ToolRun written = runHakobeTool(
-            {"settings", "sample", settings, "--samples", QStringLiteral(HAKOBE_SAMPLE_DIR)});
-        ASSERT_EQ(written.exitCode, 0) << written.errors.toStdString();
-        runFile = dir.filePath("route.hakobe-run");
-        writeText(runFile, kRun);
-    }
-
-    ToolRun record(const QString& out, QStringList more = {}) {
-        return runHakobeTool(
-            QStringList{"record", runFile, "--settings", settings, "--out", out} + more, 60000);
-    }
-
-    QTemporaryDir dir;
-    QString settings;
-    QString runFile;
-};
 
 TEST_F(RecordTool, RecordsTheRunWithItsSoundAndTheBoardAsRenderedAtTheStop) {
     const QByteArray settingsBefore = contentsOf(settings);
@@ -118,6 +37,8 @@ TEST_F(RecordTool, RecordsTheRunWithItsSoundAndTheBoardAsRenderedAtTheStop) {
     EXPECT_EQ(probe.videoSize, QSize(kBoardWidth + 1, kBoardHeight));
     EXPECT_NEAR(probe.durationSeconds * 1000, durationMs, durationMs * 0.02);
     EXPECT_NEAR(double(probe.decodedFrames), made["frames"].toDouble(), 1);
+    // The sound is as long as the pictures: it neither runs ahead of them nor lags.
+    EXPECT_NEAR(probe.audioSeconds, probe.decodedFrames / 30.0, 0.15);
 
     // Nothing plays during the first wait; the route's chime and reset sound follow it.
     const std::optional<double> quiet = audioPeakBetween(out, 0.2, 1.4);
@@ -159,35 +80,109 @@ TEST_F(RecordTool, RecordsTheRunWithItsSoundAndTheBoardAsRenderedAtTheStop) {
     EXPECT_EQ(filesAfter, filesBefore);
 }
 
-// The samples copied with their files but the two sounds played while the route is set, which
-// hold the run until the device has played them out: how long that takes beyond the sound's own
-// length is the device's buffer, not the simulator's, and may differ by a few frames.
-void copySamplesWithoutRouteSounds(const QString& from, const QString& to) {
-    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QDir(to).mkpath(entry.fileName());
-        for (const QFileInfo& file : QDir(entry.filePath()).entryInfoList(QDir::Files)) {
-            if (file.fileName() == "route.mid" || file.fileName() == "reset.wav") continue;
-            QFile::copy(file.filePath(),
-                        QDir(to).filePath(entry.fileName() + "/" + file.fileName()));
-        }
+// The tour the README records: route 123 from its second section to its last stop, each
+// stop's announcements heard out and three seconds at each.
+TEST_F(RecordTool, ATourOfTheSampleRouteShowsEveryStopInTurnWithItsAnnouncements) {
+    const QString out = dir.filePath("tour.mp4");
+    const QString tour = QStringLiteral(HAKOBE_SAMPLE_DIR "/route-123.hakobe-run");
+    const ToolRun run =
+        runHakobeTool({"record", tour, "--settings", settings, "--out", out}, 10 * 60 * 1000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonObject made = onlyLine(run);
+    EXPECT_TRUE(made["audio"].toBool());
+    EXPECT_EQ(made["skipped"].toArray().size(), 0);
+    const double durationMs = made["durationMs"].toDouble();
+
+    const MediaProbe probe = probeMedia(out);
+    ASSERT_TRUE(probe.opened);
+    EXPECT_EQ(probe.videoStreams, 1);
+    EXPECT_EQ(probe.audioStreams, 1);
+    EXPECT_EQ(probe.videoSize, QSize(kBoardWidth + 1, kBoardHeight));
+    EXPECT_NEAR(probe.durationSeconds * 1000, durationMs, durationMs * 0.02);
+    // Over two minutes the sound keeps with the pictures.
+    EXPECT_NEAR(probe.audioSeconds, probe.decodedFrames / 30.0, 0.15);
+
+    // Each stop as hakobe-tool render draws it, from the route's second section (row 2) to
+    // its last row (18).
+    constexpr int kStops = 17;
+    std::vector<QImage> stops;
+    for (int step = 0; step < kStops; ++step) {
+        const QString png = dir.filePath(QStringLiteral("stop%1.png").arg(step));
+        const ToolRun render =
+            runHakobeTool({"render", "--settings", settings, "--route", "123", "--section", "2",
+                           "--steps", QString::number(step), "--board", png});
+        ASSERT_EQ(render.exitCode, 0) << render.errors.toStdString();
+        stops.push_back(QImage(png).convertToFormat(QImage::Format_RGB32));
     }
-    QFile::copy(QDir(from).filePath("settings.json"), QDir(to).filePath("settings.json"));
+    // The frames, ten a second, each taken for the stop it looks like when it looks like one
+    // at all (the empty board before the route and the lamp test of its setting do not): a
+    // cell showing another fare differs by more than 15, the codec's blur by less than 11.
+    // Each stop stands for seconds, so the one shown is the last found or the one after it.
+    std::vector<double> shownAt(kStops, -1);
+    int last = -1;
+    int64_t frameCount = 0;
+    eachFrame(out, [&](double seconds, const QImage& frame) {
+        if (frameCount++ % 3 != 0) return true;
+        const QImage shown = frame.convertToFormat(QImage::Format_RGB32);
+        for (int stop = std::max(last, 0); stop <= std::min(last + 1, kStops - 1); ++stop) {
+            if (tileDifference(shown, stops[stop], kCells) >= 12.0) continue;
+            last = stop;
+            if (shownAt[stop] < 0) shownAt[stop] = seconds;
+            break;
+        }
+        return true;
+    });
+    for (int stop = 0; stop < kStops; ++stop) {
+        ASSERT_GE(shownAt[stop], 0) << "stop " << stop << " is never shown";
+    }
+
+    // At each stop its announcements are heard, and the three seconds it stands are quiet.
+    const std::vector<double> peaks = audioPeaksPerTenth(out);
+    ASSERT_FALSE(peaks.empty());
+    for (int stop = 0; stop + 1 < kStops; ++stop) {
+        const size_t from = size_t(shownAt[stop] * 10);
+        const size_t to = std::min(peaks.size(), size_t(shownAt[stop + 1] * 10));
+        double loudest = 0;
+        int quiet = 0;
+        int longestQuiet = 0;
+        for (size_t tenth = from; tenth < to; ++tenth) {
+            loudest = std::max(loudest, peaks[tenth]);
+            quiet = peaks[tenth] < 0.002 ? quiet + 1 : 0;
+            longestQuiet = std::max(longestQuiet, quiet);
+        }
+        EXPECT_GT(loudest, 0.05) << "stop " << stop << " from " << shownAt[stop] << " s";
+        EXPECT_GE(longestQuiet, 25) << "stop " << stop << " from " << shownAt[stop] << " s";
+    }
 }
 
-TEST_F(RecordTool, RecordingTheSameRunTwiceGivesTheSameFrames) {
-    const QString samples = dir.filePath("samples");
-    copySamplesWithoutRouteSounds(QStringLiteral(HAKOBE_SAMPLE_DIR), samples);
-    ASSERT_TRUE(QFileInfo::exists(samples + "/fare/123.hy3"));
-    ASSERT_EQ(runHakobeTool({"settings", "sample", settings, "--samples", samples}).exitCode, 0);
-    const ToolRun first = record(dir.filePath("first.webm"));
-    const ToolRun second = record(dir.filePath("second.webm"));
-    ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
-    ASSERT_EQ(second.exitCode, 0) << second.errors.toStdString();
-    const QJsonObject a = onlyLine(first);
-    const QJsonObject b = onlyLine(second);
-    EXPECT_NEAR(a["frames"].toDouble(), b["frames"].toDouble(), 1);
-    // The kind comes from the name when --format is not given.
-    EXPECT_EQ(probeMedia(dir.filePath("first.webm")).videoSize, QSize(kBoardWidth, kBoardHeight));
+// Ended from outside (Ctrl+C, a service stopping it), the recording is finished: the file
+// plays up to the signal, and the line says what it holds.
+TEST_F(RecordTool, ASignalEndsTheRecordingWithAPlayableFile) {
+    writeText(runFile, "route 123 2\nwait 60s\n");
+    const QString out = dir.filePath("cut.mp4");
+    QProcess tool;
+    tool.start(QStringLiteral(HAKOBE_TOOL),
+               {"record", runFile, "--settings", settings, "--out", out});
+    ASSERT_TRUE(tool.waitForStarted());
+    // The simulator's start and a few seconds of the run.
+    QThread::sleep(5);
+    tool.terminate();
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardError()).contains(QStringLiteral("SIGTERM")));
+    const QJsonObject made =
+        QJsonDocument::fromJson(tool.readAllStandardOutput().trimmed()).object();
+    const double durationMs = made["durationMs"].toDouble();
+    EXPECT_GT(durationMs, 1000);
+    EXPECT_LT(durationMs, 10000);
+
+    const MediaProbe probe = probeMedia(out);
+    ASSERT_TRUE(probe.opened) << "the file was left unfinished";
+    EXPECT_EQ(probe.videoStreams, 1);
+    EXPECT_EQ(probe.audioStreams, 1);
+    EXPECT_NEAR(double(probe.decodedFrames), made["frames"].toDouble(), 1);
+    EXPECT_NEAR(probe.durationSeconds * 1000, durationMs, 200);
 }
 
 TEST_F(RecordTool, RefusesABadRunFileBeforeAnythingPlays) {
@@ -201,17 +196,29 @@ TEST_F(RecordTool, RefusesABadRunFileBeforeAnythingPlays) {
     EXPECT_FALSE(QFileInfo::exists(out));
 }
 
+// Recorded or only played, an action the panel would not take is skipped and told with its
+// line; playing makes no file.
 TEST_F(RecordTool, ReportsAnActionThePanelWouldNotTake) {
-    // データ送り before any route is set: its button is disabled.
+    // データ送り before any route is set: there is no stop to go to.
     writeText(runFile, "step\nwait 500ms\n");
-    const ToolRun run = record(dir.filePath("skip.gif"), {"--fps", "10"});
-    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const QJsonObject made = onlyLine(run);
-    const QJsonArray skipped = made["skipped"].toArray();
-    ASSERT_EQ(skipped.size(), 1);
-    EXPECT_EQ(skipped[0].toObject()["line"].toInt(), 1);
-    EXPECT_EQ(skipped[0].toObject()["action"].toString(), "step");
-    EXPECT_FALSE(made["audio"].toBool());
+    const QString gif = dir.filePath("skip.gif");
+    const ToolRun recorded = record(gif, {"--fps", "10"});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors.toStdString();
+    EXPECT_FALSE(onlyLine(recorded)["audio"].toBool());
+    QFile::remove(gif);
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
+    const ToolRun played = runHakobeTool({"run", runFile, "--settings", settings}, 60000);
+    ASSERT_EQ(played.exitCode, 0) << played.errors.toStdString();
+    EXPECT_GE(onlyLine(played)["durationMs"].toDouble(), 500);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), filesBefore);
+
+    for (const ToolRun* run : {&recorded, &played}) {
+        const QJsonArray skipped = onlyLine(*run)["skipped"].toArray();
+        ASSERT_EQ(skipped.size(), 1);
+        EXPECT_EQ(skipped[0].toObject()["line"].toInt(), 1);
+        EXPECT_EQ(skipped[0].toObject()["action"].toString(), "step");
+        EXPECT_EQ(skipped[0].toObject()["error"].toString().toStdString(), "NoRoute");
+    }
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ const char* const kCommands[] = {
     "cell --keta",      "chimei TEXT",
     "fare dump FILE",   "icon [--editor] SIZE OUT.png|OUT.svg",
     "labels --style S", "play FILE",
-    "render",           "settings dump FILE",
+    "record RUN_FILE",  "render",
+    "run RUN_FILE",     "settings dump FILE",
     "speak TEXT",       "tape dump FOLDER ROUTE",
     "ticket",
 };
