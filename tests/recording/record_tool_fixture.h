@@ -102,6 +102,22 @@ inline double tileDifference(const QImage& a, const QImage& b, const QRect& part
     return worst;
 }
 
+// The MP4 of the board at ×1 as record's line tells of it: one picture of the board's size (an
+// odd side one pixel longer, as H.264 needs), one sound as long as the pictures, and the file
+// as long as the line says.
+inline void expectBoardVideo(const QString& out, const QJsonObject& made) {
+    const MediaProbe probe = probeMedia(out);
+    ASSERT_TRUE(probe.opened);
+    EXPECT_EQ(probe.videoStreams, 1);
+    EXPECT_EQ(probe.audioStreams, 1);
+    EXPECT_EQ(probe.videoSize, QSize(kBoardWidth + 1, kBoardHeight));
+    const double durationMs = made["durationMs"].toDouble();
+    EXPECT_NEAR(probe.durationSeconds * 1000, durationMs, durationMs * 0.02);
+    EXPECT_NEAR(double(probe.decodedFrames), made["frames"].toDouble(), 1);
+    // The sound neither runs ahead of the pictures nor lags behind them.
+    EXPECT_NEAR(probe.audioSeconds, probe.decodedFrames / 30.0, 0.15);
+}
+
 class RecordTool : public ::testing::Test {
   protected:
     void SetUp() override {

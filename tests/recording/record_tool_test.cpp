@@ -30,15 +30,7 @@ TEST_F(RecordTool, RecordsTheRunWithItsSoundAndTheBoardAsRenderedAtTheStop) {
     // The pictures span the file; the sound may run on by the encoder's last packet.
     EXPECT_NEAR(made["frames"].toDouble() * 1000 / 30, durationMs, 400);
 
-    const MediaProbe probe = probeMedia(out);
-    ASSERT_TRUE(probe.opened);
-    EXPECT_EQ(probe.videoStreams, 1);
-    EXPECT_EQ(probe.audioStreams, 1);
-    EXPECT_EQ(probe.videoSize, QSize(kBoardWidth + 1, kBoardHeight));
-    EXPECT_NEAR(probe.durationSeconds * 1000, durationMs, durationMs * 0.02);
-    EXPECT_NEAR(double(probe.decodedFrames), made["frames"].toDouble(), 1);
-    // The sound is as long as the pictures: it neither runs ahead of them nor lags.
-    EXPECT_NEAR(probe.audioSeconds, probe.decodedFrames / 30.0, 0.15);
+    expectBoardVideo(out, made);
 
     // Nothing plays during the first wait; the route's chime and reset sound follow it.
     const std::optional<double> quiet = audioPeakBetween(out, 0.2, 1.4);
@@ -91,16 +83,8 @@ TEST_F(RecordTool, ATourOfTheSampleRouteShowsEveryStopInTurnWithItsAnnouncements
     const QJsonObject made = onlyLine(run);
     EXPECT_TRUE(made["audio"].toBool());
     EXPECT_EQ(made["skipped"].toArray().size(), 0);
-    const double durationMs = made["durationMs"].toDouble();
-
-    const MediaProbe probe = probeMedia(out);
-    ASSERT_TRUE(probe.opened);
-    EXPECT_EQ(probe.videoStreams, 1);
-    EXPECT_EQ(probe.audioStreams, 1);
-    EXPECT_EQ(probe.videoSize, QSize(kBoardWidth + 1, kBoardHeight));
-    EXPECT_NEAR(probe.durationSeconds * 1000, durationMs, durationMs * 0.02);
-    // Over two minutes the sound keeps with the pictures.
-    EXPECT_NEAR(probe.audioSeconds, probe.decodedFrames / 30.0, 0.15);
+    // Over two minutes too.
+    expectBoardVideo(out, made);
 
     // Each stop as hakobe-tool render draws it, from the route's second section (row 2) to
     // its last row (18).
@@ -177,12 +161,8 @@ TEST_F(RecordTool, ASignalEndsTheRecordingWithAPlayableFile) {
     EXPECT_GT(durationMs, 1000);
     EXPECT_LT(durationMs, 10000);
 
-    const MediaProbe probe = probeMedia(out);
-    ASSERT_TRUE(probe.opened) << "the file was left unfinished";
-    EXPECT_EQ(probe.videoStreams, 1);
-    EXPECT_EQ(probe.audioStreams, 1);
-    EXPECT_NEAR(double(probe.decodedFrames), made["frames"].toDouble(), 1);
-    EXPECT_NEAR(probe.durationSeconds * 1000, durationMs, 200);
+    // The file was finished: it plays to the signal.
+    expectBoardVideo(out, made);
 }
 
 TEST_F(RecordTool, RefusesABadRunFileBeforeAnythingPlays) {
