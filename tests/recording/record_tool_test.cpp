@@ -148,8 +148,10 @@ TEST_F(RecordTool, ASignalEndsTheRecordingWithAPlayableFile) {
     tool.start(QStringLiteral(HAKOBE_TOOL),
                {"record", runFile, "--settings", settings, "--out", out});
     ASSERT_TRUE(tool.waitForStarted());
-    // The simulator's start and a few seconds of the run.
-    QThread::sleep(5);
+    // The file is there once the recording has started; then a few seconds of the run.
+    for (int waited = 0; !QFileInfo::exists(out) && waited < 600; ++waited) QThread::msleep(100);
+    ASSERT_TRUE(QFileInfo::exists(out));
+    QThread::sleep(3);
     tool.terminate();
     ASSERT_TRUE(tool.waitForFinished(30000));
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
