@@ -3,7 +3,9 @@
 # several repetitions, then start-up as whole processes, the simulator against a bare Qt
 # Widgets program, run alternately in the same session so that a busy machine slows both:
 # the time until both windows are shown and painted (the ratio), and until the process ends;
-# last, each program idle: its peak memory 3 s after the start and its wake-ups per thread.
+# the board service's round trip; what recording a run costs in cores beside the same run not
+# recorded; last, each program idle: its peak memory 3 s after the start and its wake-ups per
+# thread.
 # Usage: scripts/bench.sh [start-up runs, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -92,16 +94,18 @@ fi
 # A recording's cost: the same run played by whole processes of hakobe-tool in turn, recorded
 # (record, to MP4 at 30 frames a second) and not (run), at zoom 1 and 4, on the bundled
 # samples. Each process's cores are its user and system CPU over its wall time; the cost is
-# the median recorded less the median not recorded.
+# the median recorded less the median not recorded. The run's own length (durationMs, from
+# its first action to its end) shows whether recording changes the board's timing.
 cmake --build "$build_dir" --parallel "$(nproc)" --target hakobe-tool >/dev/null
 record_runs=${HAKOBE_RECORD_RUNS:-3}
 record_dir=$(mktemp -d)
 ./scripts/write-sample-settings.sh "$record_dir/hakobe.in4" >/dev/null
-# cores <command...>: the cores the command kept busy while it ran.
+# cores <command...>: "<cores the command kept busy while it ran> <its durationMs>".
 cores() {
-    local TIMEFORMAT='%R %U %S' times
-    times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
-    awk '{ printf "%.4f\n", ($2 + $3) / $1 }' <<<"$times"
+    local TIMEFORMAT='%R %U %S' times length
+    times=$({ time "$@" >"$record_dir/line.json" 2>/dev/null; } 2>&1)
+    length=$(grep -o '"durationMs":[0-9]*' "$record_dir/line.json" | cut -d: -f2)
+    awk -v ms="${length:-0}" '{ printf "%.4f %s\n", ($2 + $3) / $1, ms }' <<<"$times"
 }
 echo
 for zoom in 1 4; do
@@ -112,11 +116,11 @@ for zoom in 1 4; do
         recorded+=("$(cores "$build_dir/tools/hakobe-tool" record bench/recording.hakobe-run \
             --settings "$record_dir/hakobe.in4" --zoom "$zoom" --out "$record_dir/run.mp4")")
     done
-    played_cores=$(printf '%s\n' "${played[@]}" | median)
-    recorded_cores=$(printf '%s\n' "${recorded[@]}" | median)
-    awk -v p="$played_cores" -v r="$recorded_cores" -v z="$zoom" -v n="$record_runs" 'BEGIN {
-        printf "%-40s %9.3f cores\n", "run x" z ", not recorded (median of " n ")", p
-        printf "%-40s %9.3f cores\n", "run x" z ", recorded MP4 30 fps", r
+    awk -v p="$(column 1 "${played[@]}")" -v r="$(column 1 "${recorded[@]}")" \
+        -v pl="$(column 2 "${played[@]}")" -v rl="$(column 2 "${recorded[@]}")" \
+        -v z="$zoom" -v n="$record_runs" 'BEGIN {
+        printf "%-40s %9.3f cores, %d ms\n", "run x" z ", not recorded (median of " n ")", p, pl
+        printf "%-40s %9.3f cores, %d ms\n", "run x" z ", recorded MP4 30 fps", r, rl
         printf "%-40s %9.3f cores (aim %s)\n", "cost of recording x" z, r - p, z == 1 ? "0.2" : "0.5"
     }'
 done
