@@ -3,12 +3,13 @@
 #include <QTemporaryDir>
 
 #include "board/widgets/form1.h"
+#include "recording/picture_buffers.h"
 #include "recording/video_writer.h"
 
 namespace {
 
 // The UI thread's share of a recording, per picture: the board drawn into an image of its
-// size and handed to the writer, at x1 (630 x 285) and x4 (2520 x 1140). The writer
+// size and handed to the writer, at x1 (631 x 284) and x4 (2524 x 1136). The writer
 // encodes on its own thread; a queue that is full drops the picture without waiting.
 void BM_RecordOneBoardPicture(benchmark::State& state) {
     Form1 board;
@@ -28,10 +29,11 @@ void BM_RecordOneBoardPicture(benchmark::State& state) {
         state.SkipWithError(error.toStdString().c_str());
         return;
     }
+    PictureBuffers buffers;
     for (auto _ : state) {
-        QImage image(size, QImage::Format_RGB32);
+        QImage& image = buffers.take(size, QImage::Format_RGB32);
         board.render(&image);
-        writer->addFrame(std::move(image), timeUs);
+        writer->addFrame(image, timeUs);
         timeUs += 1'000'000 / options.file.fps;
     }
     state.counters["width"] = size.width();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "recording/picture_buffers.h"
 #include "recording/picture_changes.h"
 #include "recording/rgb_to_yuv420.h"
 #include "recording/video_writer.h"
@@ -479,6 +480,55 @@ INSTANTIATE_TEST_SUITE_P(FourTwoZero, BandTest,
                          [](const auto& info) {
                              return videoFormatName(info.param).toStdString();
                          });
+
+// An image handed on is not given out again while it is held; once let go of, it is, with
+// what was drawn in it. A new one is black, as where no window draws.
+TEST(PictureBuffersTest, AnImageIsUsedAgainOnlyOnceNoOneElseHoldsIt) {
+    PictureBuffers buffers;
+    const QSize size(64, 48);
+    QImage& first = buffers.take(size, QImage::Format_RGB32);
+    EXPECT_EQ(first.pixel(0, 0), qRgb(0, 0, 0));
+    first.fill(Qt::red);
+    const uchar* firstPixels = first.constBits();
+    std::optional<QImage> held = first;
+
+    const QImage& second = buffers.take(size, QImage::Format_RGB32);
+    EXPECT_NE(second.constBits(), firstPixels);
+    EXPECT_EQ(second.pixel(63, 47), qRgb(0, 0, 0));
+    EXPECT_EQ(held->pixel(0, 0), QColor(Qt::red).rgb());
+
+    held.reset();
+    const QImage& again = buffers.take(size, QImage::Format_RGB32);
+    EXPECT_EQ(again.constBits(), firstPixels);
+    EXPECT_EQ(again.pixel(0, 0), QColor(Qt::red).rgb());
+    EXPECT_NE(buffers.take(QSize(32, 48), QImage::Format_RGB32).constBits(), firstPixels);
+}
+
+// Pictures drawn into images used again, handed over faster than they are encoded, are
+// recorded as they were drawn: none is drawn over while the writer still holds it.
+TEST(VideoWriterTest, PicturesInImagesUsedAgainAreRecordedAsTheyWereDrawn) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("reused.mp4"));
+    const QSize size(320, 240);
+    QString error;
+    auto writer = VideoWriter::start(optionsFor(path, VideoFormat::Mp4, size), tone(kRate), error);
+    ASSERT_NE(writer, nullptr) << error.toStdString();
+    PictureBuffers buffers;
+    for (int i = 0; i < 2 * kFps; ++i) {
+        QImage& image = buffers.take(size, QImage::Format_RGB32);
+        QPainter(&image).drawImage(0, 0, picture(i, size));
+        writer->addFrame(image, microsecondsOf(i));
+    }
+    const VideoWriter::Summary summary = writer->finish();
+    EXPECT_EQ(summary.frames, 2 * kFps);
+    EXPECT_EQ(summary.droppedFrames, 0);
+    for (int index : {5, 15, 25, 35, 47, 55}) {
+        SCOPED_TRACE(index);
+        const std::optional<QImage> shown = frameAt(path, (index + 0.5) / kFps);
+        ASSERT_TRUE(shown.has_value());
+        expectNear(middleOf(*shown), patchColour(index));
+    }
+}
 
 // Only a regular file is written over; a folder in the way is left as it is.
 TEST(VideoWriterTest, APathThatIsNoRegularFileIsRefused) {
