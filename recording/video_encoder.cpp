@@ -42,9 +42,16 @@ PictureCodec pictureCodec(VideoFormat format) {
 void tune(AVCodecContext* encoder, VideoFormat format) {
     void* options = encoder->priv_data;
     if (format == VideoFormat::Mp4) {
+        // A constant quantiser spares the look-ahead that a rate factor runs on every picture;
+        // a board brings no motion for B-frames, no cuts and no fades to look for, and its dots
+        // stay sharper without the deblocking filter. Against a rate factor of 20 that halves
+        // x264's time, with the picture as close to the board and the file about as large.
         av_opt_set(options, "preset", "veryfast", 0);
-        av_opt_set(options, "tune", "animation", 0);
-        av_opt_set(options, "crf", "20", 0);
+        av_opt_set(options, "qp", "22", 0);
+        av_opt_set(options, "x264-params", "bframes=0:scenecut=0:weightp=0:no-deblock=1", 0);
+        // The writer's thread keeps up alone: a still picture four times the board's size takes
+        // 6 ms, a key frame 40, of the 33 between pictures. More threads cost more in all.
+        encoder->thread_count = 1;
     } else if (format == VideoFormat::WebM) {
         av_opt_set(options, "deadline", "realtime", 0);
         av_opt_set(options, "cpu-used", "8", 0);
