@@ -8,6 +8,7 @@ extern "C" {
 
 #include "recording/av_error.h"
 #include "recording/packet_writer.h"
+#include "recording/rgb_to_yuv420.h"
 
 namespace {
 
@@ -41,9 +42,16 @@ PictureCodec pictureCodec(VideoFormat format) {
 void tune(AVCodecContext* encoder, VideoFormat format) {
     void* options = encoder->priv_data;
     if (format == VideoFormat::Mp4) {
+        // A constant quantiser spares the look-ahead that a rate factor runs on every picture;
+        // a board brings no motion for B-frames, no cuts and no fades to look for, and its dots
+        // stay sharper without the deblocking filter. Against a rate factor of 20 that halves
+        // x264's time, with the picture as close to the board and the file about as large.
         av_opt_set(options, "preset", "veryfast", 0);
-        av_opt_set(options, "tune", "animation", 0);
-        av_opt_set(options, "crf", "20", 0);
+        av_opt_set(options, "qp", "22", 0);
+        av_opt_set(options, "x264-params", "bframes=0:scenecut=0:weightp=0:no-deblock=1", 0);
+        // The writer's thread keeps up alone: a still picture four times the board's size takes
+        // 6 ms, a key frame 40, of the 33 between pictures. More threads cost more in all.
+        encoder->thread_count = 1;
     } else if (format == VideoFormat::WebM) {
         av_opt_set(options, "deadline", "realtime", 0);
         av_opt_set(options, "cpu-used", "8", 0);
@@ -81,7 +89,6 @@ int VideoEncoder::open(AVFormatContext* container, VideoFormat format, QSize fra
     const PictureCodec codec = pictureCodec(format);
     if (codec.codec == nullptr) return AVERROR_ENCODER_NOT_FOUND;
     container_ = container;
-    frameSize_ = frameSize;
     encodedSize_ = sizeFor(format, frameSize);
 
     encoder_.reset(avcodec_alloc_context3(codec.codec));
@@ -96,7 +103,7 @@ int VideoEncoder::open(AVFormatContext* container, VideoFormat format, QSize fra
     if (container->oformat->flags & AVFMT_GLOBALHEADER) {
         encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
-    // What swscale makes by default, said in the stream so that players read it back alike.
+    // What convertRowPairs makes, said in the stream so that players read it back alike.
     if (codec.pixels == AV_PIX_FMT_YUV420P) {
         encoder_->colorspace = AVCOL_SPC_SMPTE170M;
         encoder_->color_range = AVCOL_RANGE_MPEG;
@@ -120,31 +127,14 @@ int VideoEncoder::open(AVFormatContext* container, VideoFormat format, QSize fra
     result = av_frame_get_buffer(frame_.get(), 0);
     if (result < 0) return result;
 
-    if (codec.pixels != AV_PIX_FMT_PAL8) {
+    if (codec.pixels == AV_PIX_FMT_RGB24) {
         // Qt's 32-bit pixels are whole words of 0xffRRGGBB, FFmpeg's native-order RGB32.
-        converter_.reset(sws_getContext(
-            encodedSize_.width(), encodedSize_.height(), AV_PIX_FMT_RGB32, encodedSize_.width(),
-            encodedSize_.height(), codec.pixels, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        converter_.reset(sws_getContext(frameSize.width(), frameSize.height(), AV_PIX_FMT_RGB32,
+                                        frameSize.width(), frameSize.height(), codec.pixels,
+                                        SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!converter_) return AVERROR(EINVAL);
     }
     return 0;
-}
-
-QImage VideoEncoder::toEncodedSize(const QImage& image) const {
-    QImage pixels = image.format() == QImage::Format_RGB32
-                        ? image
-                        : image.convertToFormat(QImage::Format_RGB32);
-    if (encodedSize_ == frameSize_) return pixels;
-    QImage padded(encodedSize_, QImage::Format_RGB32);
-    const int width = frameSize_.width();
-    for (int y = 0; y < encodedSize_.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(
-            pixels.constScanLine(std::min(y, frameSize_.height() - 1)));
-        auto* to = reinterpret_cast<QRgb*>(padded.scanLine(y));
-        std::memcpy(to, from, size_t(width) * sizeof(QRgb));
-        for (int x = width; x < encodedSize_.width(); ++x) to[x] = from[width - 1];
-    }
-    return padded;
 }
 
 void VideoEncoder::fillPalette(const QImage& image) {
@@ -163,10 +153,21 @@ void VideoEncoder::fillPalette(const QImage& image) {
 }
 
 int VideoEncoder::encode(const QImage& image, int64_t index) {
+    // A frame the encoder still holds is copied before it is written to, pictures included:
+    // the rows that did not change are kept from the frame before.
     int result = av_frame_make_writable(frame_.get());
     if (result < 0) return result;
-    const QImage pixels = toEncodedSize(image);
-    if (converter_) {
+    const QImage pixels = image.format() == QImage::Format_RGB32
+                              ? image
+                              : image.convertToFormat(QImage::Format_RGB32);
+    if (encoder_->pix_fmt == AV_PIX_FMT_YUV420P) {
+        const Yuv420Planes planes{frame_->data[0],     frame_->linesize[0], frame_->data[1],
+                                  frame_->linesize[1], frame_->data[2],     frame_->linesize[2],
+                                  encodedSize_};
+        for (const PictureChanges::Band& band : changes_.changedBands(pixels)) {
+            convertRowPairs(pixels, band.firstPair, band.endPair, planes);
+        }
+    } else if (converter_) {
         const uint8_t* source[] = {pixels.constBits()};
         const int sourceStride[] = {int(pixels.bytesPerLine())};
         sws_scale(converter_.get(), source, sourceStride, 0, pixels.height(), frame_->data,

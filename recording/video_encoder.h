@@ -8,10 +8,12 @@
 #include <QString>
 
 #include "recording/av_handles.h"
+#include "recording/picture_changes.h"
 #include "recording/video_format.h"
 
 // The picture stream of a recording: frames of one size, numbered at a fixed rate, turned
-// into the format's pixels and encoded into their stream of the container.
+// into the format's pixels and encoded into their stream of the container. For 4:2:0 only
+// the rows that changed since the frame before are converted again.
 class VideoEncoder {
   public:
     // Adds the stream to the container, whose header is not written yet; none, with the
@@ -30,7 +32,6 @@ class VideoEncoder {
   private:
     VideoEncoder() = default;
     int open(AVFormatContext* container, VideoFormat format, QSize frameSize, int fps);
-    QImage toEncodedSize(const QImage& image) const;
     void fillPalette(const QImage& image);
 
     AVFormatContext* container_ = nullptr;
@@ -38,6 +39,6 @@ class VideoEncoder {
     AvCodecContextPtr encoder_;
     SwsContextPtr converter_;
     AvFramePtr frame_;
-    QSize frameSize_;
+    PictureChanges changes_;
     QSize encodedSize_;
 };

@@ -84,6 +84,7 @@ RecordingResult BoardRecorder::stop() {
     const VideoWriter::Summary summary = writer_->finish();
     writer_.reset();
     tap_.reset();
+    buffers_.clear();
     RecordingResult result;
     result.frames = summary.frames;
     result.durationMs = summary.durationMs;
@@ -119,9 +120,11 @@ void BoardRecorder::scheduleNext() {
     timer_.start(int((dueUs - nowUs + 999) / 1000));
 }
 
-QImage BoardRecorder::picture() const {
-    QImage image(size_, QImage::Format_RGB32);
-    // Only where no window draws is a colour of its own needed.
+const QImage& BoardRecorder::picture() {
+    QImage& image = buffers_.take(size_, QImage::Format_RGB32);
+    // Where no window draws, as in the board's rounded corners, the image keeps the black it
+    // starts with; what a window left there before it changed size, or the other window's
+    // place beside a shorter one, is cleared.
     if (withPanel_ || board_->size() != size_) image.fill(Qt::black);
     board_->render(&image);
     if (withPanel_) panel_->render(&image, QPoint(board_->width(), 0));

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "recording/picture_buffers.h"
 #include "recording/video_format.h"
 #include "recording/video_writer.h"
 #include "recording/widgets/recording_result.h"
@@ -61,7 +62,7 @@ class BoardRecorder : public QObject {
   private:
     void takePicture();
     void scheduleNext();
-    QImage picture() const;
+    const QImage& picture();
 
     QPointer<QWidget> board_;
     QPointer<QWidget> panel_;
@@ -69,6 +70,7 @@ class BoardRecorder : public QObject {
     bool withPanel_ = false;
     bool capturing_ = false;
     QSize size_;
+    PictureBuffers buffers_;
     VideoWriter::Options options_;
     std::unique_ptr<AudioTap> tap_;
     std::unique_ptr<VideoWriter> writer_;

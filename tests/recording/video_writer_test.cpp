@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "recording/picture_buffers.h"
+#include "recording/picture_changes.h"
+#include "recording/rgb_to_yuv420.h"
 #include "recording/video_writer.h"
 #include "tests/recording/media_probe.h"
 
@@ -260,6 +263,271 @@ TEST(VideoWriterTest, AWriterThatGoesFinishesItsFile) {
     ASSERT_TRUE(probe.opened);
     EXPECT_EQ(probe.decodedFrames, kFps);
     EXPECT_NEAR(probe.durationSeconds, 1.0, 0.02);
+}
+
+// A picture's planes as an encoder frame holds them, filled with a mark that no conversion
+// writes, so that rows left alone can be told.
+struct Planes {
+    explicit Planes(QSize size)
+        : size(size),
+          colourSize((size.width() + 1) / 2, (size.height() + 1) / 2),
+          luma(size_t(size.width() * size.height()), kUntouched),
+          blue(size_t(colourSize.width() * colourSize.height()), kUntouched),
+          red(blue) {}
+    Yuv420Planes view() {
+        return {luma.data(), size.width(),       blue.data(), colourSize.width(),
+                red.data(),  colourSize.width(), size};
+    }
+    int lumaAt(int x, int y) const { return luma[size_t(y * size.width() + x)]; }
+    int blueAt(int x, int y) const { return blue[size_t(y * colourSize.width() + x)]; }
+    int redAt(int x, int y) const { return red[size_t(y * colourSize.width() + x)]; }
+
+    static constexpr uint8_t kUntouched = 7;
+    QSize size;
+    QSize colourSize;
+    std::vector<uint8_t> luma, blue, red;
+};
+
+QImage filled(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// BT.601's video-range values, rounded from the standard's own weights: a player that reads
+// the stream as SMPTE 170M, MPEG range shows these colours as they were drawn.
+TEST(RgbToYuv420Test, ColoursGetTheirBt601VideoRangeValues) {
+    struct Case {
+        QColor colour;
+        int luma, blue, red;
+    };
+    const Case cases[] = {
+        {Qt::black, 16, 128, 128},
+        {Qt::white, 235, 128, 128},
+        {QColor(128, 128, 128), 126, 128, 128},
+        {QColor(255, 0, 0), 81, 90, 240},
+        {QColor(0, 255, 0), 145, 54, 34},
+        {QColor(0, 0, 255), 41, 240, 110},
+        {QColor(255, 160, 0), 162, 44, 181},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour.name().toStdString());
+        Planes planes(QSize(2, 2));
+        convertRowPairs(filled(QSize(2, 2), c.colour), 0, 1, planes.view());
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2; ++x) EXPECT_NEAR(planes.lumaAt(x, y), c.luma, 1);
+        }
+        EXPECT_NEAR(planes.blueAt(0, 0), c.blue, 1);
+        EXPECT_NEAR(planes.redAt(0, 0), c.red, 1);
+    }
+}
+
+// Each 2 x 2 block's colour is its four pixels' average: a red row over a blue one gives the
+// colour between them, a white dot on black none at all.
+TEST(RgbToYuv420Test, ABlocksColourIsTheAverageOfItsPixels) {
+    QImage redOverBlue = filled(QSize(2, 2), QColor(0, 0, 255));
+    redOverBlue.setPixel(0, 0, qRgb(255, 0, 0));
+    redOverBlue.setPixel(1, 0, qRgb(255, 0, 0));
+    Planes mixed(QSize(2, 2));
+    convertRowPairs(redOverBlue, 0, 1, mixed.view());
+    EXPECT_NEAR(mixed.lumaAt(1, 0), 81, 1);
+    EXPECT_NEAR(mixed.lumaAt(1, 1), 41, 1);
+    EXPECT_NEAR(mixed.blueAt(0, 0), 165, 1);
+    EXPECT_NEAR(mixed.redAt(0, 0), 175, 1);
+
+    QImage dot = filled(QSize(2, 2), Qt::black);
+    dot.setPixel(1, 1, qRgb(255, 255, 255));
+    Planes grey(QSize(2, 2));
+    convertRowPairs(dot, 0, 1, grey.view());
+    EXPECT_EQ(grey.lumaAt(0, 0), 16);
+    EXPECT_EQ(grey.lumaAt(1, 1), 235);
+    EXPECT_EQ(grey.blueAt(0, 0), 128);
+    EXPECT_EQ(grey.redAt(0, 0), 128);
+}
+
+// A 3 x 3 picture with a red last column and a blue last row: planes a column and a row larger
+// (H.264's even size) repeat them, planes of its own size (VP9) take the colour of the half
+// block from the last column alone.
+TEST(RgbToYuv420Test, TheLastColumnAndRowFillThePlanesBeyondThePicture) {
+    QImage picture = filled(QSize(3, 3), Qt::black);
+    for (int y = 0; y < 3; ++y) picture.setPixel(2, y, qRgb(255, 0, 0));
+    for (int x = 0; x < 3; ++x) picture.setPixel(x, 2, qRgb(0, 0, 255));
+    for (const QSize size : {QSize(4, 4), QSize(3, 3)}) {
+        SCOPED_TRACE(size.width());
+        Planes planes(size);
+        convertRowPairs(picture, 0, rowPairsOf(3), planes.view());
+        for (int y = 0; y < size.height(); ++y) {
+            EXPECT_EQ(planes.lumaAt(0, y), y < 2 ? 16 : 41) << y;
+            for (int x = 2; x < size.width(); ++x) EXPECT_EQ(planes.lumaAt(x, y), y < 2 ? 81 : 41);
+        }
+        // Red over red in the top right block; the bottom row's blocks are blue over blue.
+        EXPECT_NEAR(planes.blueAt(1, 0), 90, 1);
+        EXPECT_NEAR(planes.redAt(1, 0), 240, 1);
+        EXPECT_NEAR(planes.blueAt(0, 1), 240, 1);
+        EXPECT_NEAR(planes.redAt(1, 1), 110, 1);
+    }
+}
+
+// Only the pairs asked for are written: the encoder's frame keeps the rest from before.
+TEST(RgbToYuv420Test, RowPairsNotAskedForAreLeftAsTheyAre) {
+    Planes planes(QSize(4, 6));
+    convertRowPairs(filled(QSize(4, 6), Qt::white), 1, 2, planes.view());
+    for (int y = 0; y < 6; ++y) {
+        EXPECT_EQ(planes.lumaAt(3, y), y == 2 || y == 3 ? 235 : Planes::kUntouched) << y;
+    }
+    EXPECT_EQ(planes.blueAt(0, 0), Planes::kUntouched);
+    EXPECT_EQ(planes.blueAt(0, 1), 128);
+    EXPECT_EQ(planes.redAt(1, 2), Planes::kUntouched);
+}
+
+std::vector<std::pair<int, int>> pairsOf(const std::vector<PictureChanges::Band>& bands) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const PictureChanges::Band& band : bands) pairs.emplace_back(band.firstPair, band.endPair);
+    return pairs;
+}
+
+// A change in a row makes its pair change; neighbouring pairs make one band. The picture is 11
+// rows high, so its last pair has one row.
+TEST(PictureChangesTest, ChangedRowsAreFoundInBandsOfRowPairs) {
+    struct Case {
+        std::vector<int> rows;
+        std::vector<std::pair<int, int>> bands;
+    };
+    const Case cases[] = {
+        {{}, {}},           {{0}, {{0, 1}}},    {{3}, {{1, 2}}},
+        {{2, 3}, {{1, 2}}}, {{3, 4}, {{1, 3}}}, {{1, 7}, {{0, 1}, {3, 4}}},
+        {{10}, {{5, 6}}},
+    };
+    const QImage before = filled(QSize(9, 11), Qt::black);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.rows));
+        PictureChanges changes;
+        EXPECT_EQ(pairsOf(changes.changedBands(before)), (std::vector<std::pair<int, int>>{{0, 6}}))
+            << "all of the first picture";
+        QImage after = before.copy();
+        // The last column, so that a comparison that stops short of the row's end misses it.
+        for (int row : c.rows) after.setPixel(8, row, qRgb(0, 0, 1));
+        EXPECT_EQ(pairsOf(changes.changedBands(after)), c.bands);
+        EXPECT_TRUE(changes.changedBands(after).empty()) << "the same picture again";
+    }
+}
+
+TEST(PictureChangesTest, APictureOfAnotherSizeIsAllNew) {
+    PictureChanges changes;
+    changes.changedBands(filled(QSize(9, 11), Qt::black));
+    EXPECT_EQ(pairsOf(changes.changedBands(filled(QSize(9, 12), Qt::black))),
+              (std::vector<std::pair<int, int>>{{0, 6}}));
+}
+
+// Where a picture differs from the one before in a band of rows only, the file shows the band
+// anew and the rest as it was. The band starts and ends on odd rows, halfway into the pairs
+// that the colour is taken from; the picture's odd size is padded by H.264, kept by VP9. Greys
+// only, so that the colour shared by two rows never mixes.
+class BandTest : public ::testing::TestWithParam<VideoFormat> {};
+
+TEST_P(BandTest, APictureChangedInABandShowsTheBandAndTheRestAsTheyAre) {
+    const QSize size(161, 75);
+    const QRect band(0, 33, 161, 13);
+    const QColor dark(20, 20, 20), grey(128, 128, 128), light(200, 200, 200), white(Qt::white);
+    QImage base(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&base);
+        painter.fillRect(QRect(0, 0, 80, 60), dark);
+        painter.fillRect(QRect(80, 0, 81, 60), grey);
+        painter.fillRect(QRect(0, 60, 161, 15), light);
+    }
+    QImage banded = base.copy();
+    QPainter(&banded).fillRect(band, white);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("band.") + videoFormatName(GetParam()));
+    QString error;
+    auto writer = VideoWriter::start(optionsFor(path, GetParam(), size), tone(kRate), error);
+    ASSERT_NE(writer, nullptr) << error.toStdString();
+    for (int i = 0; i < 30; ++i) {
+        writer->addFrame(i >= 10 && i < 20 ? banded : base, microsecondsOf(i));
+    }
+    ASSERT_TRUE(writer->finish().error.isEmpty());
+
+    const auto expectGrey = [](const QImage& shown, int x, int y, const QColor& fed) {
+        SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
+        ASSERT_TRUE(shown.valid(x, y));
+        expectNear(shown.pixelColor(x, y), fed);
+    };
+    const std::optional<QImage> withBand = frameAt(path, 15.5 / kFps);
+    ASSERT_TRUE(withBand.has_value());
+    const int right = withBand->width() - 1;
+    const int bottom = withBand->height() - 1;
+    for (int y : {band.top(), band.top() + 6, band.bottom()}) {
+        expectGrey(*withBand, 40, y, white);
+        expectGrey(*withBand, 120, y, white);
+        expectGrey(*withBand, right, y, white);
+    }
+    expectGrey(*withBand, 40, 20, dark);
+    expectGrey(*withBand, right, 20, grey);
+    expectGrey(*withBand, 120, 52, grey);
+    expectGrey(*withBand, 40, bottom, light);
+    expectGrey(*withBand, right, bottom, light);
+
+    const std::optional<QImage> after = frameAt(path, 25.5 / kFps);
+    ASSERT_TRUE(after.has_value());
+    expectGrey(*after, 40, band.top(), dark);
+    expectGrey(*after, right, band.bottom(), grey);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourTwoZero, BandTest,
+                         ::testing::Values(VideoFormat::Mp4, VideoFormat::WebM),
+                         [](const auto& info) {
+                             return videoFormatName(info.param).toStdString();
+                         });
+
+// An image handed on is not given out again while it is held; once let go of, it is, with
+// what was drawn in it. A new one is black, as where no window draws.
+TEST(PictureBuffersTest, AnImageIsUsedAgainOnlyOnceNoOneElseHoldsIt) {
+    PictureBuffers buffers;
+    const QSize size(64, 48);
+    QImage& first = buffers.take(size, QImage::Format_RGB32);
+    EXPECT_EQ(first.pixel(0, 0), qRgb(0, 0, 0));
+    first.fill(Qt::red);
+    const uchar* firstPixels = first.constBits();
+    std::optional<QImage> held = first;
+
+    const QImage& second = buffers.take(size, QImage::Format_RGB32);
+    EXPECT_NE(second.constBits(), firstPixels);
+    EXPECT_EQ(second.pixel(63, 47), qRgb(0, 0, 0));
+    EXPECT_EQ(held->pixel(0, 0), QColor(Qt::red).rgb());
+
+    held.reset();
+    const QImage& again = buffers.take(size, QImage::Format_RGB32);
+    EXPECT_EQ(again.constBits(), firstPixels);
+    EXPECT_EQ(again.pixel(0, 0), QColor(Qt::red).rgb());
+    EXPECT_NE(buffers.take(QSize(32, 48), QImage::Format_RGB32).constBits(), firstPixels);
+}
+
+// Pictures drawn into images used again, handed over faster than they are encoded, are
+// recorded as they were drawn: none is drawn over while the writer still holds it.
+TEST(VideoWriterTest, PicturesInImagesUsedAgainAreRecordedAsTheyWereDrawn) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("reused.mp4"));
+    const QSize size(320, 240);
+    QString error;
+    auto writer = VideoWriter::start(optionsFor(path, VideoFormat::Mp4, size), tone(kRate), error);
+    ASSERT_NE(writer, nullptr) << error.toStdString();
+    PictureBuffers buffers;
+    for (int i = 0; i < 2 * kFps; ++i) {
+        QImage& image = buffers.take(size, QImage::Format_RGB32);
+        QPainter(&image).drawImage(0, 0, picture(i, size));
+        writer->addFrame(image, microsecondsOf(i));
+    }
+    const VideoWriter::Summary summary = writer->finish();
+    EXPECT_EQ(summary.frames, 2 * kFps);
+    EXPECT_EQ(summary.droppedFrames, 0);
+    for (int index : {5, 15, 25, 35, 47, 55}) {
+        SCOPED_TRACE(index);
+        const std::optional<QImage> shown = frameAt(path, (index + 0.5) / kFps);
+        ASSERT_TRUE(shown.has_value());
+        expectNear(middleOf(*shown), patchColour(index));
+    }
 }
 
 // Only a regular file is written over; a folder in the way is left as it is.
