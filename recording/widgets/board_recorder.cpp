@@ -36,6 +36,9 @@ bool BoardRecorder::start(const QString& outPath, VideoFormat format, int fps, b
     }
 
     withPanel_ = withPanel;
+    paints_ = std::make_unique<WindowPaints>(
+        QList<QWidget*>{board_.data(), withPanel_ ? panel_.data() : nullptr});
+    last_ = QImage();
     size_ = board_->size();
     if (withPanel_) {
         const QSize panel = panel_->size();
@@ -69,6 +72,7 @@ bool BoardRecorder::start(const QString& outPath, VideoFormat format, int fps, b
         if (capturing_) audio_->stopCapture();
         capturing_ = false;
         tap_.reset();
+        paints_.reset();
         if (error) *error = reason;
         return false;
     }
@@ -84,6 +88,8 @@ RecordingResult BoardRecorder::stop() {
     const VideoWriter::Summary summary = writer_->finish();
     writer_.reset();
     tap_.reset();
+    last_ = QImage();
+    paints_.reset();
     buffers_.clear();
     RecordingResult result;
     result.frames = summary.frames;
@@ -121,12 +127,18 @@ void BoardRecorder::scheduleNext() {
 }
 
 const QImage& BoardRecorder::picture() {
+    // Windows that have not painted since show what they showed: the picture before stands.
+    if (!last_.isNull() && !paints_->changed()) return last_;
     QImage& image = buffers_.take(size_, QImage::Format_RGB32);
     // Where no window draws, as in the board's rounded corners, the image keeps the black it
     // starts with; what a window left there before it changed size, or the other window's
     // place beside a shorter one, is cleared.
     if (withPanel_ || board_->size() != size_) image.fill(Qt::black);
+    paints_->drawing(true);
     board_->render(&image);
     if (withPanel_) panel_->render(&image, QPoint(board_->width(), 0));
-    return image;
+    paints_->drawing(false);
+    paints_->taken();
+    last_ = image;
+    return last_;
 }

@@ -15,6 +15,7 @@
 #include "recording/video_format.h"
 #include "recording/video_writer.h"
 #include "recording/widgets/recording_result.h"
+#include "recording/widgets/window_paints.h"
 
 class AudioModule;
 class AudioTap;
@@ -71,6 +72,9 @@ class BoardRecorder : public QObject {
     bool capturing_ = false;
     QSize size_;
     PictureBuffers buffers_;
+    // The picture taken last, which stands for the windows until they paint again.
+    std::unique_ptr<WindowPaints> paints_;
+    QImage last_;
     VideoWriter::Options options_;
     std::unique_ptr<AudioTap> tap_;
     std::unique_ptr<VideoWriter> writer_;

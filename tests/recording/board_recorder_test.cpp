@@ -23,6 +23,10 @@ class ColourBox : public QWidget {
         colour_ = colour;
         update();
     }
+    void setColourNow(QColor colour) {
+        colour_ = colour;
+        repaint();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour_); }
@@ -92,6 +96,39 @@ class BoardRecorderTest : public QObject {
         QVERIFY(before && after);
         QVERIFY(near(before->pixel(100, 50), kRed));
         QVERIFY(near(after->pixel(100, 50), kBlue));
+    }
+
+    // A shown board is drawn again only when it has painted, but every change is in the file:
+    // one its window asks to be painted for, and one a child paints at once.
+    void recordsEachChangeOfAShownBoard() {
+        QTemporaryDir folder;
+        ColourBox board(QSize(200, 100), kRed);
+        ColourBox cell(QSize(50, 50), kGreen);
+        cell.setParent(&board);
+        cell.move(10, 10);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        BoardRecorder recorder(&board, nullptr, nullptr);
+        const QString path = folder.filePath(QStringLiteral("shown.webm"));
+        QString error;
+        QVERIFY2(recorder.start(path, VideoFormat::WebM, 30, false, &error), qPrintable(error));
+        QTest::qWait(400);
+        board.setColour(kBlue);
+        QTest::qWait(400);
+        cell.setColourNow(kRed);
+        QTest::qWait(400);
+        recorder.stop();
+
+        const std::optional<QImage> first = frameAt(path, 0.2);
+        const std::optional<QImage> second = frameAt(path, 0.7);
+        const std::optional<QImage> third = frameAt(path, 1.1);
+        QVERIFY(first && second && third);
+        QVERIFY(near(first->pixel(150, 50), kRed));
+        QVERIFY(near(first->pixel(30, 30), kGreen));
+        QVERIFY(near(second->pixel(150, 50), kBlue));
+        QVERIFY(near(second->pixel(30, 30), kGreen));
+        QVERIFY(near(third->pixel(150, 50), kBlue));
+        QVERIFY(near(third->pixel(30, 30), kRed));
     }
 
     // The panel is drawn to the right of the board, top-aligned, black below the shorter.
