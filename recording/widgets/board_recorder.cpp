@@ -127,17 +127,16 @@ void BoardRecorder::scheduleNext() {
 }
 
 const QImage& BoardRecorder::picture() {
-    // Windows that have not painted since show what they showed: the picture before stands.
+    // Windows that have not asked to be painted since show what they showed: the picture
+    // before stands.
     if (!last_.isNull() && !paints_->changed()) return last_;
     QImage& image = buffers_.take(size_, QImage::Format_RGB32);
     // Where no window draws, as in the board's rounded corners, the image keeps the black it
     // starts with; what a window left there before it changed size, or the other window's
     // place beside a shorter one, is cleared.
     if (withPanel_ || board_->size() != size_) image.fill(Qt::black);
-    paints_->drawing(true);
     board_->render(&image);
     if (withPanel_) panel_->render(&image, QPoint(board_->width(), 0));
-    paints_->drawing(false);
     paints_->taken();
     last_ = image;
     return last_;

@@ -25,8 +25,9 @@ bool WindowPaints::changed() const {
 }
 
 bool WindowPaints::eventFilter(QObject*, QEvent* event) {
-    // Seen before the window's own handler, which paints what changed.
+    // Seen before the window's own handler, which paints what changed. The recording's own
+    // drawing (QWidget::render) sends paint events only, no update request.
     const QEvent::Type type = event->type();
-    if (!drawing_ && (type == QEvent::UpdateRequest || type == QEvent::Resize)) changed_ = true;
+    if (type == QEvent::UpdateRequest || type == QEvent::Resize) changed_ = true;
     return false;
 }

@@ -12,8 +12,7 @@
 // none, so it always counts as changed.
 //
 //     WindowPaints paints({board, panel});
-//     if (paints.changed()) { paints.drawing(true); board->render(&image); ...
-//                             paints.drawing(false); paints.taken(); }
+//     if (paints.changed()) { board->render(&image); ...; paints.taken(); }
 class WindowPaints : public QObject {
   public:
     explicit WindowPaints(QList<QWidget*> windows, QObject* parent = nullptr);
@@ -22,8 +21,6 @@ class WindowPaints : public QObject {
     bool changed() const;
     // The windows' picture has just been taken.
     void taken() { changed_ = false; }
-    // Around the recording's own drawing of the windows, whose paint events change nothing.
-    void drawing(bool drawing) { drawing_ = drawing; }
 
   protected:
     bool eventFilter(QObject* window, QEvent* event) override;
@@ -31,5 +28,4 @@ class WindowPaints : public QObject {
   private:
     QList<QPointer<QWidget>> windows_;
     bool changed_ = true;
-    bool drawing_ = false;
 };

@@ -21,10 +21,10 @@ class OutputClock {
     // Audio thread: frames more have been mixed.
     void keepPace(size_t frames);
 
+  private:
     // How far the sound mixed so far is ahead of the clock (negative when behind).
     std::chrono::nanoseconds lead() const;
 
-  private:
     const int sampleRate_;
     const std::chrono::milliseconds deviceWait_;
     bool started_ = false;
